@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "loader/PlacedWord.h"
+
+inline constexpr int LINE_COUNT = 22;
+inline constexpr int WORDS_PER_LINE = 20;
+inline constexpr int LINE_HEIGHT = 20;  // baseline to baseline
+inline constexpr int WORD_GAP = 5;      // end of one word's extent to the start of the next
+
+// The shown lines, top to bottom, each from its leftmost word to its rightmost.
+// Owns the placed words; list order and the neighbour links agree.
+class CLineTable {
+public:
+    using Line = std::vector<std::unique_ptr<CPlacedWord>>;
+
+    const Line& operator[](int line) const { return m_lines[line]; }
+
+    // Appends a word showing entry to line `line`, right of last, and makes it last.
+    // Nothing is placed from line LINE_COUNT on.
+    void Place(CWordEntry* entry, CPlacedWord*& last, int line);
+
+    // Gives every word its place: the first of line i at x = 0, each next one a gap
+    // after the previous word's rectangle, all on baseline 20 * (i + 1). Measures
+    // every word that has a right neighbour.
+    void Layout();
+
+    // Deletes every placed word; entries are not touched.
+    void Clear();
+
+private:
+    std::array<Line, LINE_COUNT> m_lines;
+};

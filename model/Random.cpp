@@ -1,0 +1,6 @@
+#include "model/Random.h"
+
+CRandom& ProcessRandom() {
+    static CRandom random;
+    return random;
+}

@@ -1,0 +1,50 @@
+#include "model/WordEntry.h"
+
+#include <utility>
+
+std::int32_t g_nTotalWords = 0;
+CWnd* g_pMeasureWnd = nullptr;
+
+namespace {
+// The double nearest to 1/32767: the largest draw scales to exactly 1.0.
+constexpr double kDrawScale = 1.0 / CRandom::MAX_DRAW;
+}  // namespace
+
+CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(text)) {
+    ++g_nTotalWords;
+    if (window != nullptr) {
+        g_pMeasureWnd = window;
+    }
+}
+
+CWordEntry::~CWordEntry() = default;
+
+CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
+    std::vector<CWordLink>& links = m_links[k];
+    const auto [slot, isNew] = m_linkIndex[k].try_emplace(other, links.size());
+    if (isNew) {
+        links.emplace_back(other);
+    }
+    CWordLink& link = links[slot->second];
+    ++link.m_nCount;
+    ++m_nLinkTotal[k];
+    return &link;
+}
+
+CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {
+    return NeighbourForDraw(k, random.Next());
+}
+
+CWordEntry* CWordEntry::NeighbourForDraw(int k, int draw) const {
+    // Every operation rounds to double once (the model is built without contraction):
+    // the running sums, and so the ties, come out the same on every machine.
+    const double r = draw * kDrawScale;
+    double sum = 0.0;
+    for (const CWordLink& link : m_links[k]) {
+        sum += static_cast<double>(link.m_nCount) / static_cast<double>(m_nLinkTotal[k]);
+        if (r <= sum) {
+            return link.m_pEntry;
+        }
+    }
+    return nullptr;
+}

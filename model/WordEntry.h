@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Random.h"
+#include "model/WordLink.h"
+#include "platform/Geometry.h"
+
+class CWnd;
+
+inline constexpr int LINK_PRED = 0;
+inline constexpr int LINK_SUCC = 1;
+
+// Word occurrences added to the word table, new or repeated: the denominator of
+// every share.
+extern std::int32_t g_nTotalWords;
+
+// The window whose surface words are measured on; the most recent non-null window
+// handed to an entry. Not owned.
+extern CWnd* g_pMeasureWnd;
+
+// One distinct word: its count, its predecessors and successors with their counts,
+// and its size and measured metrics.
+class CWordEntry {
+public:
+    // Counts one occurrence in g_nTotalWords; a non-null window becomes g_pMeasureWnd.
+    CWordEntry(std::string text, CWnd* window);
+    virtual ~CWordEntry();
+    CWordEntry(const CWordEntry&) = delete;
+    CWordEntry& operator=(const CWordEntry&) = delete;
+
+    std::string GetText() const { return m_strText; }
+    const std::string& Text() const { return m_strText; }
+    std::uint32_t Count() const { return m_nCount; }
+
+    // The neighbours of list k (LINK_PRED or LINK_SUCC) in order of first appearance,
+    // and the sum of their counts. Targets are entries of the same table.
+    std::span<const CWordLink> Links(int k) const { return m_links[k]; }
+    std::int32_t LinkTotal(int k) const { return m_nLinkTotal[k]; }
+
+    // Counts one occurrence of other as a neighbour in list k. The returned link
+    // stays valid until the next link is added to that list.
+    CWordLink* AddLink(CWordEntry* other, int k);
+
+    // Draws one neighbour from list k, weighted by the link counts; null when the
+    // draw falls past the end of the list. Takes exactly one draw, even from an empty list.
+    CWordEntry* PickNeighbour(int k, CRandom& random = ProcessRandom()) const;
+    // The neighbour that a given draw (0 to 32767) chooses from list k.
+    CWordEntry* NeighbourForDraw(int k, int draw) const;
+
+    // The size rule: 10, 12, 14, 16 and 18 points for counts up to 19, then 12 plus
+    // the word's share of g_nTotalWords in thousandths.
+    int GetPointSize() const;
+
+    // Width, height and ascent in pixels of the word in its font, measured on first use
+    // and kept.
+    CSize GetExtent();
+    int GetWidth();
+    int GetAscent();
+    // Measure anew and store, on the surface of g_pMeasureWnd, else the main window;
+    // without either window, or a font, the value is 0.
+    void MeasureExtent();
+    void MeasureAscent();
+
+    const std::string& Face() const { return m_strFace; }
+
+private:
+    friend class CWordTable;  // counts repeated occurrences
+
+    std::int32_t m_nLinkTotal[2] = {0, 0};
+    const std::string m_strText;
+    std::uint32_t m_nCount = 1;
+    std::array<std::vector<CWordLink>, 2> m_links;
+    // Where each target stands in m_links, so counting a link does not walk the list.
+    std::array<std::unordered_map<const CWordEntry*, std::size_t>, 2> m_linkIndex;
+    std::int32_t m_cy = -1;
+    std::int32_t m_cx = -1;
+    std::int32_t m_nAscent = -1;
+    const std::string m_strFace = "Arial";
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+class CWordEntry;
+
+// One neighbour of a word and how often it stood in that position.
+class CWordLink {
+public:
+    explicit CWordLink(CWordEntry* entry) : m_pEntry(entry) {}
+    virtual ~CWordLink() = default;
+    CWordLink(const CWordLink&) = default;
+    CWordLink& operator=(const CWordLink&) = default;
+    CWordLink(CWordLink&&) = default;
+    CWordLink& operator=(CWordLink&&) = default;
+
+    CWordEntry* m_pEntry;  // never null; not owned
+    std::int32_t m_nCount = 0;
+};

@@ -1,0 +1,80 @@
+#include "model/WordEntry.h"
+#include "platform/Wnd.h"
+
+namespace {
+CWnd* MeasuringWindow() {
+    return g_pMeasureWnd != nullptr ? g_pMeasureWnd : AfxGetMainWnd();
+}
+
+// Runs measure(dc) on the measuring window's surface with the word's point font
+// selected, and leaves the surface as it was. False when there is no window.
+template <class Measure>
+bool MeasureInFont(const CWordEntry& entry, bool alignLeftTop, Measure measure) {
+    CWnd* window = MeasuringWindow();
+    if (window == nullptr) {
+        return false;
+    }
+    const std::unique_ptr<CDC> dc = window->GetDC();
+    const unsigned oldAlign = alignLeftTop ? dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP) : 0;
+    CFont font;
+    font.CreatePointFont(entry.GetPointSize() * 10, entry.Face(), *dc);
+    CFont* oldFont = dc->SelectObject(&font);
+    measure(*dc);
+    if (oldAlign != 0) {
+        dc->SetTextAlign(oldAlign);
+    }
+    dc->SelectObject(oldFont);
+    return true;
+}
+}  // namespace
+
+int CWordEntry::GetPointSize() const {
+    if (m_nCount >= 20) {
+        // 12 + floor(1000 * c / T), in exactly these double steps.
+        const double share = static_cast<double>(m_nCount) / static_cast<double>(g_nTotalWords);
+        const double negativeThousandths = share * -1000.0;
+        return 12 - static_cast<int>(negativeThousandths);
+    }
+    if (m_nCount >= 10) {
+        return 18;
+    }
+    if (m_nCount >= 4) {
+        return 16;
+    }
+    return 8 + 2 * static_cast<int>(m_nCount);
+}
+
+CSize CWordEntry::GetExtent() {
+    if (m_cx < 0 || m_cy < 0) {
+        MeasureExtent();
+    }
+    return {m_cx, m_cy};
+}
+
+int CWordEntry::GetWidth() {
+    if (m_cx < 0) {
+        MeasureExtent();
+    }
+    return m_cx;
+}
+
+int CWordEntry::GetAscent() {
+    if (m_nAscent < 0) {
+        MeasureAscent();
+    }
+    return m_nAscent;
+}
+
+void CWordEntry::MeasureExtent() {
+    m_cx = m_cy = 0;
+    MeasureInFont(*this, true, [this](const CDC& dc) {
+        const CSize extent = dc.GetTextExtent(m_strText);
+        m_cx = extent.cx;
+        m_cy = extent.cy;
+    });
+}
+
+void CWordEntry::MeasureAscent() {
+    m_nAscent = 0;
+    MeasureInFont(*this, false, [this](const CDC& dc) { m_nAscent = dc.GetTextAscent(); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/WordEntry.h"
+
+// The vocabulary of a text: one entry per distinct word, in first-seen order, each
+// linked to the words that stood before and after it. Owns its entries; a pointer to
+// an entry stays valid until the table is cleared or destroyed.
+class CWordTable {
+public:
+    CWordTable() = default;
+    virtual ~CWordTable();
+    CWordTable(const CWordTable&) = delete;
+    CWordTable& operator=(const CWordTable&) = delete;
+
+    // Counts one occurrence of text and links it to the occurrence added before it.
+    // window goes to a newly made entry. Never returns null.
+    CWordEntry* AddOccurrence(std::string text, CWnd* window);
+
+    // The entry whose text equals text byte for byte, or null.
+    CWordEntry* FindEntry(std::string_view text) const;
+
+    // Deletes every entry and resets g_nTotalWords.
+    void Clear();
+
+    const std::vector<std::unique_ptr<CWordEntry>>& Entries() const { return m_entries; }
+    CWordEntry* Last() const { return m_pLast; }
+
+private:
+    std::vector<std::unique_ptr<CWordEntry>> m_entries;
+    // Keys view the entries' own texts, which never change.
+    std::unordered_map<std::string_view, CWordEntry*> m_index;
+    CWordEntry* m_pLast = nullptr;
+};

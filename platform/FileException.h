@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A failure to read a file that was opened. Carries the system's error number and
+// the file's name; what() says both in plain words.
+class CFileException : public std::runtime_error {
+public:
+    enum Cause { none = 0, genericException = 1 };
+
+    CFileException(Cause cause, int osError, std::string fileName);
+
+    Cause m_cause;
+    int m_lOsError;
+    std::string m_strFileName;
+};

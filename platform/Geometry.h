@@ -1,0 +1,32 @@
+#pragma once
+
+// Positions and sizes in client pixels of a window.
+
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+
+    friend bool operator==(const CSize&, const CSize&) = default;
+};
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const CPoint&, const CPoint&) = default;
+};
+
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    // The left and top edges belong to the rectangle, the right and bottom edges do
+    // not, so a rectangle without width or height contains no point.
+    constexpr bool PtInRect(CPoint point) const {
+        return left <= point.x && point.x < right && top <= point.y && point.y < bottom;
+    }
+
+    friend bool operator==(const CRect&, const CRect&) = default;
+};

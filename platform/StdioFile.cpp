@@ -1,0 +1,96 @@
+#include "platform/StdioFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/FileException.h"
+
+namespace {
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kEndOfText = 0x1A;
+}  // namespace
+
+CStdioFile::~CStdioFile() {
+    Close();
+}
+
+bool CStdioFile::Open(const std::string& path) {
+    Close();
+    // Non-blocking, so that opening a FIFO without a writer cannot hang; it is
+    // refused below with every other file that is not a regular one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_strFileName = path;
+    m_buffer.resize(kBufferSize);
+    m_nPos = m_nEnd = 0;
+    m_bEnded = false;
+    return true;
+}
+
+std::size_t CStdioFile::Read(void* buffer, std::size_t count) {
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::size_t done = 0;
+    while (done < count && !m_bEnded) {
+        int byte = NextRawByte();
+        if (byte < 0 || byte == kEndOfText) {
+            m_bEnded = true;
+            break;
+        }
+        if (byte == '\r' && PeekRawByte() == '\n') {
+            byte = NextRawByte();
+        }
+        out[done++] = static_cast<unsigned char>(byte);
+    }
+    return done;
+}
+
+void CStdioFile::Close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_buffer = {};
+}
+
+int CStdioFile::NextRawByte() {
+    const int byte = PeekRawByte();
+    if (byte >= 0) {
+        ++m_nPos;
+    }
+    return byte;
+}
+
+int CStdioFile::PeekRawByte() {
+    if (m_nPos == m_nEnd && !Refill()) {
+        return -1;
+    }
+    return m_buffer[m_nPos];
+}
+
+bool CStdioFile::Refill() {
+    if (m_fd < 0) {
+        return false;
+    }
+    ssize_t got = 0;
+    do {
+        got = ::read(m_fd, m_buffer.data(), m_buffer.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        const int error = errno;
+        throw CFileException(CFileException::genericException, error, m_strFileName);
+    }
+    m_nPos = 0;
+    m_nEnd = static_cast<std::size_t>(got);
+    return got > 0;
+}

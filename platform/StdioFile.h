@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A regular file read as a text stream: a CR LF pair arrives as one LF, and a byte
+// 0x1A ends the text. Buffered, so reading one byte per call costs little.
+class CStdioFile {
+public:
+    CStdioFile() = default;
+    ~CStdioFile();
+    CStdioFile(const CStdioFile&) = delete;
+    CStdioFile& operator=(const CStdioFile&) = delete;
+
+    // Opens an existing regular file for reading. Anything else (a missing or
+    // unreadable file, a directory, a FIFO, a device) fails; nothing is raised.
+    bool Open(const std::string& path);
+
+    // Reads up to count bytes of the text into buffer and returns how many; 0 at
+    // the end of the text. Raises CFileException on a read error.
+    std::size_t Read(void* buffer, std::size_t count);
+
+    void Close();
+
+private:
+    // The next byte of the file as it is on disk, or -1 at its end.
+    int NextRawByte();
+    int PeekRawByte();
+    bool Refill();
+
+    int m_fd = -1;
+    std::string m_strFileName;
+    std::vector<unsigned char> m_buffer;
+    std::size_t m_nPos = 0;
+    std::size_t m_nEnd = 0;
+    bool m_bEnded = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/DC.h"
+
+// A window as the model sees one: it lends a drawing surface of its client area.
+class CWnd {
+public:
+    virtual ~CWnd() = default;
+
+    // The surface is released when the returned object is destroyed.
+    virtual std::unique_ptr<CDC> GetDC() = 0;
+};
+
+namespace platform_detail {
+inline CWnd*& MainWndSlot() {
+    static CWnd* mainWnd = nullptr;
+    return mainWnd;
+}
+}  // namespace platform_detail
+
+// The application's main window, null until the application shell has one.
+inline CWnd* AfxGetMainWnd() {
+    return platform_detail::MainWndSlot();
+}
+inline void AfxSetMainWnd(CWnd* wnd) {
+    platform_detail::MainWndSlot() = wnd;
+}

@@ -1,0 +1,268 @@
+#include "loader/TextLoader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/FileException.h"
+#include "support/FakeWindow.h"
+#include "support/ModelGlobals.h"
+#include "support/TempFile.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using namespace std::string_literals;
+
+// Distinct letter-only words: "a", "b", ..., "z", "ab", "bb", ...
+std::string NthWord(int n) {
+    std::string word;
+    do {
+        word.push_back(static_cast<char>('a' + n % 26));
+        n /= 26;
+    } while (n > 0);
+    return word;
+}
+
+std::string TextOfWords(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += NthWord(i) + (i % 7 == 6 ? ".\n" : " ");
+    }
+    return text;
+}
+
+class TextLoaderTest : public ModelTest {
+protected:
+    bool Load(std::string_view bytes) {
+        const TempFile file(bytes);
+        return m_loader.LoadText(file.Path());
+    }
+
+    // The shown words, line by line, left to right.
+    std::vector<std::string> ShownWords() const {
+        std::vector<std::string> words;
+        for (int i = 0; i < LINE_COUNT; ++i) {
+            for (const auto& word : m_lines[i]) {
+                words.push_back(word->m_pEntry->Text());
+            }
+        }
+        return words;
+    }
+
+    std::vector<std::size_t> LineLengths() const {
+        std::vector<std::size_t> lengths;
+        for (int i = 0; i < LINE_COUNT; ++i) {
+            lengths.push_back(m_lines[i].size());
+        }
+        return lengths;
+    }
+
+    CFakeWindow m_window;
+    CWordTable m_words;
+    CLineTable m_lines;
+    CTextLoader m_loader{m_words, m_lines, &m_window};
+};
+
+TEST_F(TextLoaderTest, CutsTheTextIntoLowerCaseWords) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"Hello, World!", {"hello", "world"}},
+        {"Rock-'n'-roll", {"rock-'n'-roll"}},
+        {"x -- y", {"x", "--", "y"}},
+        {"e-mail", {"e-mail"}},
+        {"'", {"'"}},
+        {"abc123def", {"abc", "def"}},
+        {"caf\xe9s", {"caf", "s"}},
+        {"\xc0LAN \xff\x80ok", {"lan", "ok"}},
+        {"a\0b"s, {"a", "b"}},
+        {"MiXeD CASE", {"mixed", "case"}},
+        {"last", {"last"}},
+        {"ab\x1a"
+         "cd",
+         {"ab"}},
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\ntwo\n", {"one", "two"}},
+        {"one\rtwo\r", {"one", "two"}},
+        {"  \t\n,.;:!?()[]{}\"0123456789_", {}},
+        {"", {}},
+    };
+    for (const auto& [text, words] : cases) {
+        EXPECT_TRUE(Load(text));
+        EXPECT_EQ(ShownWords(), words) << testing::PrintToString(text);
+    }
+}
+
+TEST_F(TextLoaderTest, EmptyTextsLoadWithNothingShown) {
+    ASSERT_TRUE(Load("some words first"));
+    ASSERT_TRUE(Load(" ,\n"));
+    EXPECT_TRUE(m_words.Entries().empty());
+    EXPECT_EQ(g_nTotalWords, 0);
+    EXPECT_THAT(LineLengths(), ::testing::Each(0u));
+}
+
+TEST_F(TextLoaderTest, PlacesTwentyWordsALineOnTwentyTwoLines) {
+    struct Case {
+        int words;
+        std::vector<std::size_t> lengths;
+    };
+    auto lengths = [](std::initializer_list<std::size_t> head) {
+        std::vector<std::size_t> all(head);
+        all.resize(LINE_COUNT, 0);
+        return all;
+    };
+    const Case cases[] = {
+        {5, lengths({5})},
+        {20, lengths({20})},
+        {21, lengths({20, 1})},
+        {440, std::vector<std::size_t>(LINE_COUNT, 20)},
+        {1000, std::vector<std::size_t>(LINE_COUNT, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        ASSERT_TRUE(Load(TextOfWords(c.words)));
+        EXPECT_EQ(LineLengths(), c.lengths);
+        EXPECT_EQ(g_nTotalWords, c.words) << "every word counts";
+        EXPECT_EQ(m_words.Entries().size(), static_cast<std::size_t>(c.words));
+        const std::vector<std::string> shown = ShownWords();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_EQ(shown[i], NthWord(static_cast<int>(i)));
+        }
+    }
+}
+
+TEST_F(TextLoaderTest, LinesChainTheirWordsAndSitOnTheirBaselines) {
+    ASSERT_TRUE(Load(TextOfWords(1000)));
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        const CLineTable::Line& line = m_lines[i];
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            EXPECT_EQ(line[k]->m_pLeft, k == 0 ? nullptr : line[k - 1].get());
+            EXPECT_EQ(line[k]->m_pRight, k + 1 == line.size() ? nullptr : line[k + 1].get());
+            EXPECT_EQ(line[k]->m_y, 20 * (i + 1));
+        }
+        EXPECT_EQ(line.front()->m_x, 0);
+    }
+    EXPECT_EQ(m_lines[21].front()->m_y, 440);
+    // The chain runs on past the shown words and across line ends.
+    const CWordEntry* lastShown = m_lines[21].back()->m_pEntry;
+    ASSERT_EQ(lastShown->Links(LINK_SUCC).size(), 1u);
+    EXPECT_EQ(lastShown->Links(LINK_SUCC)[0].m_pEntry->Text(), NthWord(440));
+    EXPECT_EQ(m_lines[1].front()->m_pEntry->Links(LINK_PRED)[0].m_pEntry,
+              m_lines[0].back()->m_pEntry);
+    EXPECT_EQ(m_words.Last()->Text(), NthWord(999));
+}
+
+TEST_F(TextLoaderTest, TheTwentyFirstWordStartsTheSecondLine) {
+    ASSERT_TRUE(Load(TextOfWords(21)));
+    const CPlacedWord& first = *m_lines[1].front();
+    EXPECT_EQ(first.m_x, 0);
+    EXPECT_EQ(first.m_y, 40);
+    EXPECT_EQ(first.m_pLeft, nullptr);
+    EXPECT_EQ(m_lines[0].back()->m_pRight, nullptr);
+}
+
+TEST_F(TextLoaderTest, LayoutLeavesFivePixelsAfterEachMeasuredWord) {
+    m_window.SetExtent("aa", {30, 15});
+    m_window.SetExtent("bb", {20, 15});
+    m_window.SetExtent("cc", {40, 15});
+    ASSERT_TRUE(Load("aa bb cc"));
+    std::vector<int> xs;
+    for (const auto& word : m_lines[0]) {
+        xs.push_back(word->m_x);
+        EXPECT_EQ(word->m_y, 20);
+    }
+    EXPECT_THAT(xs, ElementsAre(0, 35, 60));
+    // Only the words with a right neighbour are measured, each once.
+    EXPECT_EQ(m_window.extentCallsByText, (std::map<std::string, int>{{"aa", 1}, {"bb", 1}}));
+}
+
+TEST_F(TextLoaderTest, AWordShownTwiceSharesOneEntry) {
+    ASSERT_TRUE(Load("the cat the"));
+    const CLineTable::Line& line = m_lines[0];
+    EXPECT_EQ(line[0]->m_pEntry, line[2]->m_pEntry);
+    EXPECT_EQ(line[0]->m_pEntry->Count(), 2u);
+    EXPECT_EQ(line[1]->m_x, line[0]->m_pEntry->GetWidth() + 5);
+}
+
+TEST_F(TextLoaderTest, AFailedOpenLeavesTheLoadedTextAlone) {
+    ASSERT_TRUE(Load("kept words"));
+    const std::string missing = "/nonexistent/pelmar/Pelmar.txt";
+    for (const std::string& path :
+         {""s, missing, std::filesystem::temp_directory_path().string()}) {
+        EXPECT_FALSE(m_loader.LoadText(path)) << path;
+        EXPECT_EQ(ShownWords(), (std::vector<std::string>{"kept", "words"}));
+        EXPECT_EQ(g_nTotalWords, 2);
+        EXPECT_EQ(m_lines[0][1]->m_x, 7 * 4 + 5);
+    }
+}
+
+// Delivers its bytes, then fails as a disk would.
+class FailingStream {
+public:
+    explicit FailingStream(std::string bytes) : m_bytes(std::move(bytes)) {}
+    std::size_t Read(void* buffer, std::size_t count) {
+        if (m_pos == m_bytes.size()) {
+            throw CFileException(CFileException::genericException, EIO, "failing");
+        }
+        count = std::min(count, m_bytes.size() - m_pos);
+        std::copy_n(m_bytes.data() + m_pos, count, static_cast<char*>(buffer));
+        m_pos += count;
+        return count;
+    }
+
+private:
+    std::string m_bytes;
+    std::size_t m_pos = 0;
+};
+
+TEST_F(TextLoaderTest, AReadErrorKeepsWhatWasReadWithoutLayoutAndDropsTheOpenWord) {
+    FailingStream stream("first second thi");
+    EXPECT_THROW(m_loader.ReadWords(stream), CFileException);
+    EXPECT_EQ(ShownWords(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(m_lines[0][1]->m_x, 0) << "not laid out";
+    EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0)
+        << "nothing is measured while reading";
+}
+
+TEST_F(TextLoaderTest, AReadErrorFromTheFilePropagatesAfterTheOldTextIsGone) {
+    ASSERT_TRUE(Load("old text"));
+    EXPECT_THROW(m_loader.LoadText("/proc/self/mem"), CFileException);
+    EXPECT_TRUE(m_words.Entries().empty());
+    EXPECT_TRUE(ShownWords().empty());
+}
+
+TEST_F(TextLoaderTest, AWordOfSeveralMegabytesIsOneWord) {
+    const std::string giant(3 << 20, 'Q');
+    ASSERT_TRUE(Load(giant + " tail"));
+    ASSERT_EQ(m_words.Entries().size(), 2u);
+    EXPECT_EQ(m_words.Entries()[0]->Text(), std::string(3 << 20, 'q'));
+    EXPECT_EQ(m_lines[0][1]->m_x, 7 * (3 << 20) + 5);
+}
+
+TEST_F(TextLoaderTest, BinaryInputLoadsAsWordsOfWordBytesOnly) {
+    std::mt19937 generator(3);
+    std::string bytes(256 * 1024, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(generator());
+    }
+    ASSERT_TRUE(Load(bytes));
+    std::int64_t occurrences = 0;
+    for (const auto& entry : m_words.Entries()) {
+        occurrences += entry->Count();
+        for (char byte : entry->Text()) {
+            ASSERT_TRUE((byte >= 'a' && byte <= 'z') || byte == '\'' || byte == '-')
+                << entry->Text();
+        }
+    }
+    EXPECT_EQ(occurrences, g_nTotalWords);
+    EXPECT_GT(occurrences, 0);
+}
+
+}  // namespace

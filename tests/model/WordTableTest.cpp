@@ -1,0 +1,216 @@
+#include "model/WordTable.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/ModelGlobals.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+using LinkList = std::vector<std::pair<std::string, int>>;
+
+LinkList LinksOf(const CWordEntry& entry, int k) {
+    LinkList links;
+    for (const CWordLink& link : entry.Links(k)) {
+        links.emplace_back(link.m_pEntry->Text(), link.m_nCount);
+    }
+    return links;
+}
+
+std::vector<std::pair<std::string, unsigned>> EntriesOf(const CWordTable& table) {
+    std::vector<std::pair<std::string, unsigned>> entries;
+    for (const auto& entry : table.Entries()) {
+        entries.emplace_back(entry->Text(), entry->Count());
+    }
+    return entries;
+}
+
+// The table's behaviour written as plainly as possible: linear walks in list order,
+// matching by text. The indexed table must agree with it in every order and count.
+struct ReferenceModel {
+    struct Entry {
+        unsigned count = 0;
+        LinkList links[2];
+    };
+    std::vector<std::string> order;
+    std::map<std::string, Entry> entries;
+
+    static void Count(LinkList& list, const std::string& target) {
+        for (auto& [text, count] : list) {
+            if (text == target) {
+                ++count;
+                return;
+            }
+        }
+        list.emplace_back(target, 1);
+    }
+
+    explicit ReferenceModel(const std::vector<std::string>& words) {
+        const std::string* last = nullptr;
+        for (const std::string& word : words) {
+            if (!entries.contains(word)) {
+                order.push_back(word);
+            }
+            ++entries[word].count;
+            if (last != nullptr) {
+                Count(entries[word].links[LINK_PRED], *last);
+                Count(entries[*last].links[LINK_SUCC], word);
+            }
+            last = &word;
+        }
+    }
+};
+
+class WordTableTest : public ModelTest {};
+
+TEST_F(WordTableTest, WorkedExampleBuildsCountsAndChains) {
+    CWordTable table;
+    for (const char* word : {"the", "cat", "saw", "the", "the"}) {
+        table.AddOccurrence(word, nullptr);
+    }
+
+    EXPECT_THAT(EntriesOf(table), ElementsAre(Pair("the", 3u), Pair("cat", 1u), Pair("saw", 1u)));
+    const CWordEntry& the = *table.FindEntry("the");
+    EXPECT_THAT(LinksOf(the, LINK_PRED), ElementsAre(Pair("saw", 1), Pair("the", 1)));
+    EXPECT_THAT(LinksOf(the, LINK_SUCC), ElementsAre(Pair("cat", 1), Pair("the", 1)));
+    EXPECT_EQ(the.LinkTotal(LINK_PRED), 2);
+    EXPECT_EQ(the.LinkTotal(LINK_SUCC), 2);
+    EXPECT_THAT(LinksOf(*table.FindEntry("cat"), LINK_PRED), ElementsAre(Pair("the", 1)));
+    EXPECT_THAT(LinksOf(*table.FindEntry("cat"), LINK_SUCC), ElementsAre(Pair("saw", 1)));
+    EXPECT_THAT(LinksOf(*table.FindEntry("saw"), LINK_PRED), ElementsAre(Pair("cat", 1)));
+    EXPECT_THAT(LinksOf(*table.FindEntry("saw"), LINK_SUCC), ElementsAre(Pair("the", 1)));
+    EXPECT_EQ(g_nTotalWords, 5);
+    EXPECT_EQ(table.Last(), &the);
+}
+
+TEST_F(WordTableTest, AddOccurrenceReturnsTheOneEntryOfItsText) {
+    CWordTable table;
+    CWordEntry* first = table.AddOccurrence("word", nullptr);
+    table.AddOccurrence("other", nullptr);
+    EXPECT_EQ(table.AddOccurrence("word", nullptr), first);
+    EXPECT_EQ(table.FindEntry("word"), first);
+    EXPECT_EQ(table.FindEntry("wor"), nullptr);
+    EXPECT_EQ(table.FindEntry("Word"), nullptr) << "no case folding in the table";
+}
+
+TEST_F(WordTableTest, EmptyAndClearedTablesHoldNothing) {
+    CWordTable table;
+    EXPECT_EQ(table.FindEntry(""), nullptr);
+    EXPECT_EQ(table.FindEntry("the"), nullptr);
+
+    table.AddOccurrence("very", nullptr);
+    table.AddOccurrence("very", nullptr);
+    table.Clear();
+    EXPECT_TRUE(table.Entries().empty());
+    EXPECT_EQ(table.Last(), nullptr);
+    EXPECT_EQ(table.FindEntry("very"), nullptr);
+    EXPECT_EQ(g_nTotalWords, 0);
+
+    // The first occurrence after a clear has nothing to link to.
+    const CWordEntry* entry = table.AddOccurrence("very", nullptr);
+    EXPECT_TRUE(entry->Links(LINK_PRED).empty());
+    EXPECT_TRUE(entry->Links(LINK_SUCC).empty());
+    EXPECT_EQ(entry->Count(), 1u);
+}
+
+TEST_F(WordTableTest, AWordFollowingItselfLinksToItselfBothWays) {
+    CWordTable table;
+    table.AddOccurrence("very", nullptr);
+    const CWordEntry* very = table.AddOccurrence("very", nullptr);
+    EXPECT_THAT(LinksOf(*very, LINK_PRED), ElementsAre(Pair("very", 1)));
+    EXPECT_THAT(LinksOf(*very, LINK_SUCC), ElementsAre(Pair("very", 1)));
+    EXPECT_EQ(very->Links(LINK_PRED)[0].m_pEntry, very);
+}
+
+TEST_F(WordTableTest, AddLinkCountsANewTargetOnceAndARepeatedOneInPlace) {
+    CWordEntry a("a", nullptr);
+    CWordEntry b("b", nullptr);
+    CWordEntry c("c", nullptr);
+    const CWordLink* first = a.AddLink(&b, LINK_SUCC);
+    EXPECT_EQ(first->m_pEntry, &b);
+    EXPECT_EQ(first->m_nCount, 1);
+    a.AddLink(&c, LINK_SUCC);
+    EXPECT_EQ(a.AddLink(&b, LINK_SUCC)->m_nCount, 2);
+    EXPECT_THAT(LinksOf(a, LINK_SUCC), ElementsAre(Pair("b", 2), Pair("c", 1)));
+    EXPECT_EQ(a.LinkTotal(LINK_SUCC), 3);
+    EXPECT_TRUE(a.Links(LINK_PRED).empty());
+    EXPECT_EQ(a.LinkTotal(LINK_PRED), 0);
+}
+
+TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
+    CWordEntry entry("word", nullptr);
+    EXPECT_EQ(g_nTotalWords, 1);
+    EXPECT_EQ(entry.Count(), 1u);
+    EXPECT_EQ(entry.GetText(), "word");
+    EXPECT_EQ(entry.Face(), "Arial");
+    EXPECT_EQ(g_pMeasureWnd, nullptr);
+}
+
+// Every invariant of the table, and exact agreement with the plain list-walking
+// model, over many generated sequences: small vocabularies make repeats, self links
+// and texts that differ only in case common.
+TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
+    const std::vector<std::string> vocabulary{"the", "The",           "a", "cat", "--",
+                                              "'",   "rock-'n'-roll", "x", "saw", "very"};
+    std::mt19937 generator(7);
+    for (int run = 0; run < 300; ++run) {
+        std::uniform_int_distribution<std::size_t> pickLength(0, 120);
+        std::uniform_int_distribution<std::size_t> pickWord(0, 1 + run % (vocabulary.size() - 1));
+        std::vector<std::string> words(pickLength(generator));
+        for (std::string& word : words) {
+            word = vocabulary[pickWord(generator)];
+        }
+        SCOPED_TRACE("run " + std::to_string(run));
+
+        CWordTable table;
+        for (const std::string& word : words) {
+            table.AddOccurrence(word, nullptr);
+        }
+        const ReferenceModel reference(words);
+
+        ASSERT_EQ(table.Entries().size(), reference.order.size());
+        const auto n = static_cast<std::int64_t>(words.size());
+        std::int64_t countSum = 0;
+        std::int64_t totals[2] = {0, 0};
+        for (std::size_t i = 0; i < reference.order.size(); ++i) {
+            const CWordEntry& entry = *table.Entries()[i];
+            const ReferenceModel::Entry& expected = reference.entries.at(reference.order[i]);
+            EXPECT_EQ(entry.Text(), reference.order[i]);
+            EXPECT_EQ(table.FindEntry(entry.Text()), &entry);
+            EXPECT_EQ(entry.Count(), expected.count);
+            countSum += entry.Count();
+            for (int k : {LINK_PRED, LINK_SUCC}) {
+                EXPECT_EQ(LinksOf(entry, k), expected.links[k]);
+                std::int32_t sum = 0;
+                for (const CWordLink& link : entry.Links(k)) {
+                    sum += link.m_nCount;
+                    // Each link has its mirror in the target's opposite list, same count.
+                    const auto mirror = link.m_pEntry->Links(1 - k);
+                    const auto back =
+                        std::find_if(mirror.begin(), mirror.end(),
+                                     [&](const CWordLink& l) { return l.m_pEntry == &entry; });
+                    ASSERT_NE(back, mirror.end());
+                    EXPECT_EQ(back->m_nCount, link.m_nCount);
+                }
+                EXPECT_EQ(entry.LinkTotal(k), sum);
+                totals[k] += sum;
+            }
+        }
+        EXPECT_EQ(countSum, n);
+        EXPECT_EQ(g_nTotalWords, n);
+        EXPECT_EQ(totals[LINK_PRED], n > 0 ? n - 1 : 0);
+        EXPECT_EQ(totals[LINK_SUCC], n > 0 ? n - 1 : 0);
+    }
+}
+
+}  // namespace

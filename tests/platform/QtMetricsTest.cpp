@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "platform/QtSurface.h"
+#include "platform/View.h"
+
+namespace {
+
+// Liberation Sans stands in for Arial and has Arial's metrics.
+TEST(QtMetricsTest, PointFontsOnAWindowSurfaceMeasureLikeArial) {
+    CView window;
+    const std::unique_ptr<CDC> dc = window.GetDC();
+    ASSERT_EQ(dc->GetLogPixelsY(), 96);
+
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(100, "Arial", *dc));
+    EXPECT_EQ(font.PixelHeight(), 13);
+    EXPECT_EQ(QFontInfo(CQtSurface::ToQFont(font)).family(), "Liberation Sans");
+
+    dc->SelectObject(&font);
+    EXPECT_EQ(dc->GetTextExtent("hello"), (CSize{27, 15}));
+    EXPECT_EQ(dc->GetTextAscent(), 12);
+    EXPECT_EQ(dc->GetTextExtent(""), (CSize{0, 15}));
+}
+
+TEST(QtMetricsTest, PixelSizeTruncatesWhereQtPointSizesWouldRound) {
+    CView window;
+    const std::unique_ptr<CDC> dc = window.GetDC();
+    CFont font;
+    font.CreatePointFont(110, "Arial", *dc);
+    EXPECT_EQ(font.PixelHeight(), 14);
+    EXPECT_EQ(CQtSurface::ToQFont(font).pixelSize(), 14);
+    EXPECT_FALSE(CQtSurface::ToQFont(font).kerning());
+}
+
+TEST(QtMetricsTest, WithoutAFontSelectedTextMeasuresAsNothing) {
+    CView window;
+    const std::unique_ptr<CDC> dc = window.GetDC();
+    EXPECT_EQ(dc->GetTextExtent("hello"), (CSize{0, 0}));
+    EXPECT_EQ(dc->GetTextAscent(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "platform/StdioFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "platform/FileException.h"
+#include "support/TempFile.h"
+
+namespace {
+
+std::string ReadAll(CStdioFile& file) {
+    std::string text;
+    char byte = 0;
+    while (file.Read(&byte, 1) == 1) {
+        text.push_back(byte);
+    }
+    return text;
+}
+
+std::string ReadAll(std::string_view bytes) {
+    const TempFile temp(bytes);
+    CStdioFile file;
+    EXPECT_TRUE(file.Open(temp.Path()));
+    return ReadAll(file);
+}
+
+TEST(StdioFileTest, ReadsATextStream) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"plain words", "plain words"},
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"a\nb", "a\nb"},
+        {"a\rb\r", "a\rb\r"},
+        {"a\r\r\nb", "a\r\nb"},
+        {"ab\x1a"
+         "cd",
+         "ab"},
+        {"\x1a"
+         "ab",
+         ""},
+        {"a\0b\xff"s, "a\0b\xff"s},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(ReadAll(bytes), text) << testing::PrintToString(bytes);
+    }
+}
+
+TEST(StdioFileTest, JoinsACrLfPairThatStraddlesTheBuffer) {
+    // The buffer holds 64 KiB; put the CR last in one fill and the LF first in the next.
+    for (std::size_t before : {65535u, 65534u, 65536u, 131071u}) {
+        std::string bytes(before, 'x');
+        bytes += "\r\ny";
+        const std::string text = ReadAll(bytes);
+        ASSERT_EQ(text.size(), before + 2);
+        EXPECT_EQ(text.substr(before), "\ny");
+    }
+}
+
+TEST(StdioFileTest, ReadsManyBytesPerCallWithTheSameTranslation) {
+    const TempFile temp(
+        "ab\r\ncd\x1a"
+        "ef");
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(temp.Path()));
+    char buffer[16] = {};
+    ASSERT_EQ(file.Read(buffer, sizeof buffer), 5u);
+    EXPECT_EQ(std::string(buffer, 5), "ab\ncd");
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+}
+
+TEST(StdioFileTest, OpensOnlyExistingRegularFiles) {
+    CStdioFile file;
+    EXPECT_FALSE(file.Open(""));
+    EXPECT_FALSE(file.Open("/nonexistent/pelmar/Pelmar.txt"));
+    EXPECT_FALSE(file.Open(std::filesystem::temp_directory_path().string())) << "a directory";
+    EXPECT_FALSE(file.Open("/dev/null")) << "a device";
+
+    const std::string fifo =
+        std::filesystem::temp_directory_path() / ("pelmar-fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(file.Open(fifo)) << "a FIFO without a writer, at once";
+    std::filesystem::remove(fifo);
+}
+
+TEST(StdioFileTest, AReadErrorRaisesAFileExceptionNamingTheFile) {
+    // A process's own memory file is regular, and reading it where nothing is mapped fails.
+    CStdioFile file;
+    ASSERT_TRUE(file.Open("/proc/self/mem"));
+    char byte = 0;
+    try {
+        file.Read(&byte, 1);
+        FAIL() << "no exception";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.m_cause, CFileException::genericException);
+        EXPECT_EQ(error.m_lOsError, EIO);
+        EXPECT_EQ(error.m_strFileName, "/proc/self/mem");
+        EXPECT_NE(std::string(error.what()).find("/proc/self/mem"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("Input/output error"), std::string::npos);
+    }
+}
+
+TEST(StdioFileTest, AFileCutShortOrDeletedWhileReadStopsCleanly) {
+    const std::string bytes(200000, 'a');
+    {
+        const TempFile temp(bytes);
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(temp.Path()));
+        char buffer[10];
+        ASSERT_EQ(file.Read(buffer, sizeof buffer), 10u);
+        std::filesystem::resize_file(temp.Path(), 1000);
+        const std::size_t rest = ReadAll(file).size();
+        EXPECT_LT(rest, bytes.size() - 10) << "the text ends where the file now ends";
+    }
+    {
+        const TempFile temp(bytes);
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(temp.Path()));
+        std::filesystem::remove(temp.Path());
+        EXPECT_EQ(ReadAll(file), bytes);
+    }
+}
+
+TEST(StdioFileTest, ReadingAfterCloseGivesNothing) {
+    const TempFile temp("words");
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(temp.Path()));
+    file.Close();
+    char byte = 0;
+    EXPECT_EQ(file.Read(&byte, 1), 0u);
+}
+
+}  // namespace
