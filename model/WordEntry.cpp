@@ -20,12 +20,7 @@ CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(tex
 CWordEntry::~CWordEntry() = default;
 
 CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
-    std::vector<CWordLink>& links = m_links[k];
-    const auto [slot, isNew] = m_linkIndex[k].try_emplace(other, links.size());
-    if (isNew) {
-        links.emplace_back(other);
-    }
-    CWordLink& link = links[slot->second];
+    CWordLink& link = m_links[k].FindOrAdd(other);
     ++link.m_nCount;
     ++m_nLinkTotal[k];
     return &link;
@@ -40,7 +35,7 @@ CWordEntry* CWordEntry::NeighbourForDraw(int k, int draw) const {
     // the running sums, and so the ties, come out the same on every machine.
     const double r = draw * kDrawScale;
     double sum = 0.0;
-    for (const CWordLink& link : m_links[k]) {
+    for (const CWordLink& link : m_links[k].Links()) {
         sum += static_cast<double>(link.m_nCount) / static_cast<double>(m_nLinkTotal[k]);
         if (r <= sum) {
             return link.m_pEntry;

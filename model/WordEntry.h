@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
-#include <vector>
-
+#include "model/LinkList.h"
 #include "model/Random.h"
 #include "model/WordLink.h"
 #include "platform/Geometry.h"
@@ -40,7 +38,7 @@ public:
 
     // The neighbours of list k (LINK_PRED or LINK_SUCC) in order of first appearance,
     // and the sum of their counts. Targets are entries of the same table.
-    std::span<const CWordLink> Links(int k) const { return m_links[k]; }
+    std::span<const CWordLink> Links(int k) const { return m_links[k].Links(); }
     std::int32_t LinkTotal(int k) const { return m_nLinkTotal[k]; }
 
     // Counts one occurrence of other as a neighbour in list k. The returned link
@@ -75,9 +73,7 @@ private:
     std::int32_t m_nLinkTotal[2] = {0, 0};
     const std::string m_strText;
     std::uint32_t m_nCount = 1;
-    std::array<std::vector<CWordLink>, 2> m_links;
-    // Where each target stands in m_links, so counting a link does not walk the list.
-    std::array<std::unordered_map<const CWordEntry*, std::size_t>, 2> m_linkIndex;
+    std::array<CLinkList, 2> m_links;
     std::int32_t m_cy = -1;
     std::int32_t m_cx = -1;
     std::int32_t m_nAscent = -1;

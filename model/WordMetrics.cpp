@@ -7,24 +7,23 @@ CWnd* MeasuringWindow() {
 }
 
 // Runs measure(dc) on the measuring window's surface with the word's point font
-// selected, and leaves the surface as it was. False when there is no window.
+// selected, and leaves the surface as it was. Does nothing without a window.
 template <class Measure>
-bool MeasureInFont(const CWordEntry& entry, bool alignLeftTop, Measure measure) {
+void MeasureInFont(const CWordEntry& entry, bool alignLeftTop, Measure measure) {
     CWnd* window = MeasuringWindow();
     if (window == nullptr) {
-        return false;
+        return;
     }
     const std::unique_ptr<CDC> dc = window->GetDC();
     const unsigned oldAlign = alignLeftTop ? dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP) : 0;
     CFont font;
     font.CreatePointFont(entry.GetPointSize() * 10, entry.Face(), *dc);
-    CFont* oldFont = dc->SelectObject(&font);
+    const CFont oldFont = dc->SelectObject(font);
     measure(*dc);
     if (oldAlign != 0) {
         dc->SetTextAlign(oldAlign);
     }
     dc->SelectObject(oldFont);
-    return true;
 }
 }  // namespace
 

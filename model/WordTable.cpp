@@ -1,6 +1,14 @@
 #include "model/WordTable.h"
 
+#include <cstdint>
+#include <functional>
 #include <utility>
+
+namespace {
+std::uint32_t HashOf(std::string_view text) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text) >> 32);
+}
+}  // namespace
 
 CWordTable::~CWordTable() {
     Clear();
@@ -12,8 +20,9 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
         ++entry->m_nCount;
         ++g_nTotalWords;
     } else {
+        const std::uint32_t hash = HashOf(text);
         entry = m_entries.emplace_back(std::make_unique<CWordEntry>(std::move(text), window)).get();
-        m_index.emplace(entry->Text(), entry);
+        m_index.Insert(hash, m_entries.size() - 1);
     }
     if (m_pLast != nullptr) {
         entry->AddLink(m_pLast, LINK_PRED);
@@ -24,12 +33,13 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
 }
 
 CWordEntry* CWordTable::FindEntry(std::string_view text) const {
-    const auto found = m_index.find(text);
-    return found != m_index.end() ? found->second : nullptr;
+    const std::size_t found = m_index.Find(
+        HashOf(text), [&](std::size_t position) { return m_entries[position]->Text() == text; });
+    return found != CPositionIndex::npos ? m_entries[found].get() : nullptr;
 }
 
 void CWordTable::Clear() {
-    m_index.clear();
+    m_index.Clear();
     m_entries.clear();
     m_pLast = nullptr;
     g_nTotalWords = 0;

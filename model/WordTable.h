@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "model/PositionIndex.h"
 #include "model/WordEntry.h"
 
 // The vocabulary of a text: one entry per distinct word, in first-seen order, each
@@ -33,7 +33,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
-    // Keys view the entries' own texts, which never change.
-    std::unordered_map<std::string_view, CWordEntry*> m_index;
+    CPositionIndex m_index;  // m_entries by text
     CWordEntry* m_pLast = nullptr;
 };

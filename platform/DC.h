@@ -41,20 +41,18 @@ public:
     // Returns the previous alignment.
     unsigned SetTextAlign(unsigned align) { return std::exchange(m_nTextAlign, align); }
 
-    // Returns the previously selected font, null for none. The font must stay alive
-    // while it is selected.
-    CFont* SelectObject(CFont* font) { return std::exchange(m_pFont, font); }
+    // Selects a copy of font and returns the font selected before: one that was
+    // never created when there was none.
+    CFont SelectObject(CFont font) { return std::exchange(m_font, std::move(font)); }
 
     CSize GetTextExtent(std::string_view text) const {
-        return HasFont() ? m_pSurface->TextExtent(*m_pFont, text) : CSize{};
+        return m_font.IsCreated() ? m_pSurface->TextExtent(m_font, text) : CSize{};
     }
-    int GetTextAscent() const { return HasFont() ? m_pSurface->FontAscent(*m_pFont) : 0; }
+    int GetTextAscent() const { return m_font.IsCreated() ? m_pSurface->FontAscent(m_font) : 0; }
 
 private:
-    bool HasFont() const { return m_pFont != nullptr && m_pFont->IsCreated(); }
-
     std::unique_ptr<CDrawingSurface> m_pSurface;
-    CFont* m_pFont = nullptr;
+    CFont m_font;
     unsigned m_nTextAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
 };
 

@@ -18,7 +18,7 @@ TEST(QtMetricsTest, PointFontsOnAWindowSurfaceMeasureLikeArial) {
     EXPECT_EQ(font.PixelHeight(), 13);
     EXPECT_EQ(QFontInfo(CQtSurface::ToQFont(font)).family(), "Liberation Sans");
 
-    dc->SelectObject(&font);
+    dc->SelectObject(font);
     EXPECT_EQ(dc->GetTextExtent("hello"), (CSize{27, 15}));
     EXPECT_EQ(dc->GetTextAscent(), 12);
     EXPECT_EQ(dc->GetTextExtent(""), (CSize{0, 15}));

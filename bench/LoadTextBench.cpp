@@ -1,0 +1,131 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Memory.h"
+#include "ZipfText.h"
+#include "loader/TextLoader.h"
+#include "platform/StdioFile.h"
+#include "support/FakeWindow.h"
+
+namespace {
+
+constexpr std::size_t kVocabulary = 50'000;
+
+// A generated text file, written in pieces so that the benchmark never holds it whole.
+class GeneratedFile {
+public:
+    GeneratedFile(const std::string& name, std::uintmax_t minBytes)
+        : m_path(std::filesystem::temp_directory_path() / name) {
+        std::ofstream out(m_path, std::ios::binary);
+        CZipfText text(kVocabulary);
+        std::string chunk;
+        std::uintmax_t written = 0;
+        while (written < minBytes) {
+            chunk.clear();
+            while (chunk.size() < (1 << 16)) {
+                chunk += text.NextWord();
+                chunk += text.NextSeparator();
+                ++m_words;
+            }
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            written += chunk.size();
+        }
+    }
+    ~GeneratedFile() { std::filesystem::remove(m_path); }
+
+    std::string Path() const { return m_path.string(); }
+    std::int64_t Bytes() const { return static_cast<std::int64_t>(std::filesystem::file_size(m_path)); }
+    std::int64_t Words() const { return m_words; }
+
+private:
+    std::filesystem::path m_path;
+    std::int64_t m_words = 0;
+};
+
+const GeneratedFile& File(std::int64_t which) {
+    // About 1,000,000 words (6 MB), and 100 MB.
+    static const GeneratedFile small("pelmar-bench-1M-words.txt", 6'150'000);
+    static const GeneratedFile large("pelmar-bench-100MB.txt", 100'000'000);
+    return which == 0 ? small : large;
+}
+
+void Report(benchmark::State& state, const GeneratedFile& file) {
+    state.SetBytesProcessed(state.iterations() * file.Bytes());
+    state.SetItemsProcessed(state.iterations() * file.Words());
+    state.counters["file_MB"] = static_cast<double>(file.Bytes()) / 1e6;
+}
+
+// The ceiling: read the file in large blocks and count its word bytes.
+void BM_ByteScan(benchmark::State& state) {
+    const GeneratedFile& file = File(state.range(0));
+    std::vector<unsigned char> buffer(1 << 16);
+    for (auto _ : state) {
+        std::FILE* stream = std::fopen(file.Path().c_str(), "rb");
+        std::int64_t wordBytes = 0;
+        std::size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), stream)) > 0) {
+            for (std::size_t i = 0; i < got; ++i) {
+                wordBytes += IsWordByte(buffer[i]);
+            }
+        }
+        std::fclose(stream);
+        benchmark::DoNotOptimize(wordBytes);
+    }
+    Report(state, file);
+}
+
+// The text stream alone: one byte per call, as the loader reads.
+void BM_StreamScan(benchmark::State& state) {
+    const GeneratedFile& file = File(state.range(0));
+    for (auto _ : state) {
+        CStdioFile stream;
+        stream.Open(file.Path());
+        std::int64_t wordBytes = 0;
+        unsigned char byte = 0;
+        while (stream.Read(&byte, 1) == 1) {
+            wordBytes += IsWordByte(byte);
+        }
+        benchmark::DoNotOptimize(wordBytes);
+    }
+    Report(state, file);
+}
+
+void BM_LoadText(benchmark::State& state) {
+    const GeneratedFile& file = File(state.range(0));
+    CFakeWindow window;
+    std::int64_t held = 0;
+    std::size_t distinct = 0;
+    for (auto _ : state) {
+        const std::int64_t before = HeapInUse();
+        auto words = std::make_unique<CWordTable>();
+        auto lines = std::make_unique<CLineTable>();
+        if (!CTextLoader(*words, *lines, &window).LoadText(file.Path())) {
+            state.SkipWithError("cannot open the generated file");
+            break;
+        }
+        state.PauseTiming();
+        held = HeapInUse() - before;
+        distinct = words->Entries().size();
+        lines.reset();
+        words.reset();
+        state.ResumeTiming();
+    }
+    Report(state, file);
+    state.counters["distinct"] = static_cast<double>(distinct);
+    state.counters["model_MiB"] = static_cast<double>(held) / (1 << 20);
+    state.counters["peak_RSS_MiB"] = static_cast<double>(PeakResident()) / (1 << 20);
+}
+
+BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

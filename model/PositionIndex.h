@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// A hash index of positions in a sequence that its owner keeps in order. Open
+// addressing with linear probing in one flat array: no allocation per key, and a
+// probe reads the sequence only where 32 bits of the hash already agree. Each slot
+// holds those bits beside 1 + the position (0 marks a free slot); the array is a
+// power of two in size and at most half full, and it grows from the stored bits alone.
+class CPositionIndex {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // The position whose key has this hash and satisfies matches(position), or npos.
+    template <class Matches>
+    std::size_t Find(std::uint32_t hash, Matches matches) const {
+        if (m_slots.empty()) {
+            return npos;
+        }
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask; m_slots[i] != 0; i = (i + 1) & mask) {
+            if (HashOf(m_slots[i]) == hash && matches(PositionOf(m_slots[i]))) {
+                return PositionOf(m_slots[i]);
+            }
+        }
+        return npos;
+    }
+
+    // Records a position whose key is not in the index yet.
+    void Insert(std::uint32_t hash, std::size_t position) {
+        if (2 * (m_nCount + 1) > m_slots.size()) {
+            Grow();
+        }
+        Place(hash, position);
+        ++m_nCount;
+    }
+
+    void Clear() {
+        m_slots = {};
+        m_nCount = 0;
+    }
+
+private:
+    static std::uint32_t HashOf(std::uint64_t slot) {
+        return static_cast<std::uint32_t>(slot >> 32);
+    }
+    static std::size_t PositionOf(std::uint64_t slot) { return (slot & 0xFFFFFFFFu) - 1; }
+
+    void Place(std::uint32_t hash, std::size_t position) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        while (m_slots[i] != 0) {
+            i = (i + 1) & mask;
+        }
+        m_slots[i] = (std::uint64_t{hash} << 32) | (position + 1);
+    }
+
+    void Grow() {
+        const std::vector<std::uint64_t> old = std::exchange(m_slots, {});
+        m_slots.assign(std::max<std::size_t>(16, 2 * old.size()), 0);
+        for (const std::uint64_t slot : old) {
+            if (slot != 0) {
+                Place(HashOf(slot), PositionOf(slot));
+            }
+        }
+    }
+
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_nCount = 0;
+};
