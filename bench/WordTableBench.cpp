@@ -53,6 +53,7 @@ void BM_PlainPass(benchmark::State& state) {
 void BM_AddOccurrences(benchmark::State& state) {
     const auto& words = Words();
     std::size_t distinct = 0;
+    std::size_t pairs = 0;
     std::int64_t held = 0;
     for (auto _ : state) {
         const std::int64_t before = HeapInUse();
@@ -62,6 +63,10 @@ void BM_AddOccurrences(benchmark::State& state) {
         }
         state.PauseTiming();
         distinct = table->Entries().size();
+        pairs = 0;
+        for (const auto& entry : table->Entries()) {
+            pairs += entry->Links(LINK_SUCC).size();
+        }
         held = HeapInUse() - before;
         table.reset();
         state.ResumeTiming();
@@ -69,6 +74,7 @@ void BM_AddOccurrences(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
     state.SetBytesProcessed(state.iterations() * Bytes(words));
     state.counters["distinct"] = static_cast<double>(distinct);
+    state.counters["pairs"] = static_cast<double>(pairs);
     state.counters["table_MiB"] = static_cast<double>(held) / (1 << 20);
     state.counters["peak_RSS_MiB"] = static_cast<double>(PeakResident()) / (1 << 20);
 }

@@ -18,25 +18,18 @@ CWordLink& CLinkList::FindOrAdd(CWordEntry* target) {
                 return link;
             }
         }
-    } else {
-        const std::size_t found = m_index.Find(HashOf(target), [&](std::size_t position) {
-            return m_links[position].m_pEntry == target;
-        });
-        if (found != CPositionIndex::npos) {
-            return m_links[found];
-        }
+        return m_links[Append(target)];
     }
-    m_links.emplace_back(target);
-    if (m_links.size() == kIndexFrom) {
-        for (std::size_t position = 0; position < m_links.size(); ++position) {
-            Index(position);
-        }
-    } else if (m_links.size() > kIndexFrom) {
-        Index(m_links.size() - 1);
+    for (std::size_t position = m_index.Size(); position < m_links.size(); ++position) {
+        m_index.Insert(HashOf(m_links[position].m_pEntry), position);
     }
-    return m_links.back();
-}
-
-void CLinkList::Index(std::size_t position) {
-    m_index.Insert(HashOf(m_links[position].m_pEntry), position);
+    const std::uint32_t hash = HashOf(target);
+    const std::size_t found = m_index.Find(
+        hash, [&](std::size_t position) { return m_links[position].m_pEntry == target; });
+    if (found != CPositionIndex::npos) {
+        return m_links[found];
+    }
+    const std::size_t position = Append(target);
+    m_index.Insert(hash, position);
+    return m_links[position];
 }

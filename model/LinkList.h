@@ -7,22 +7,28 @@
 #include "model/PositionIndex.h"
 #include "model/WordLink.h"
 
-// The neighbours of a word in order of first appearance, found by target without
-// walking the list: short lists are walked, which beats hashing, and from
-// kIndexFrom links on a position index finds a target in about one probe.
+// The neighbours of a word in order of first appearance. A lookup by target walks a
+// short list, which beats hashing, and looks a long one up in a position index. The
+// index is brought up to date by the lookups themselves, so a list that is only ever
+// appended to (as the word table does with successors) never pays for one.
 class CLinkList {
 public:
     // The link to target; a new one, with count 0, is appended when there is none.
     // The reference stays valid until the next link is appended.
     CWordLink& FindOrAdd(CWordEntry* target);
 
+    // Appends a link to target, which the list must not hold yet; returns its position.
+    std::size_t Append(CWordEntry* target) {
+        m_links.emplace_back(target);
+        return m_links.size() - 1;
+    }
+
+    CWordLink& operator[](std::size_t position) { return m_links[position]; }
     std::span<const CWordLink> Links() const { return m_links; }
 
 private:
     static constexpr std::size_t kIndexFrom = 8;
 
-    void Index(std::size_t position);
-
     std::vector<CWordLink> m_links;
-    CPositionIndex m_index;  // empty below kIndexFrom links
+    CPositionIndex m_index;  // the first m_index.Size() links, by target
 };

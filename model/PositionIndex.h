@@ -39,6 +39,9 @@ public:
         ++m_nCount;
     }
 
+    // How many positions the index holds.
+    std::size_t Size() const { return m_nCount; }
+
     void Clear() {
         m_slots = {};
         m_nCount = 0;

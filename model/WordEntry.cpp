@@ -26,6 +26,19 @@ CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
     return &link;
 }
 
+void CWordEntry::LinkAfter(CWordEntry* previous) {
+    CWordLink& predecessor = m_links[LINK_PRED].FindOrAdd(previous);
+    CLinkList& successors = previous->m_links[LINK_SUCC];
+    if (predecessor.m_nCount == 0) {
+        // A new predecessor here is a new successor there.
+        predecessor.m_nMirror = static_cast<std::uint32_t>(successors.Append(this));
+    }
+    ++predecessor.m_nCount;
+    ++m_nLinkTotal[LINK_PRED];
+    ++successors[predecessor.m_nMirror].m_nCount;
+    ++previous->m_nLinkTotal[LINK_SUCC];
+}
+
 CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {
     return NeighbourForDraw(k, random.Next());
 }

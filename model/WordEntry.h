@@ -68,7 +68,12 @@ public:
     const std::string& Face() const { return m_strFace; }
 
 private:
-    friend class CWordTable;  // counts repeated occurrences
+    friend class CWordTable;
+
+    // Counts previous as a predecessor here and this entry as a successor of
+    // previous, as AddLink on both sides does, with one lookup instead of two.
+    // Only for entries whose links this alone has made, always in mirrored pairs.
+    void LinkAfter(CWordEntry* previous);
 
     std::int32_t m_nLinkTotal[2] = {0, 0};
     const std::string m_strText;

@@ -16,4 +16,7 @@ public:
 
     CWordEntry* m_pEntry;  // never null; not owned
     std::int32_t m_nCount = 0;
+    // In a predecessor link that the word table made: where the mirror link, this
+    // pairing's successor link in the target's list, stands.
+    std::uint32_t m_nMirror = 0;
 };

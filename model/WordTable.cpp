@@ -15,26 +15,29 @@ CWordTable::~CWordTable() {
 }
 
 CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
-    CWordEntry* entry = FindEntry(text);
+    const std::uint32_t hash = HashOf(text);
+    CWordEntry* entry = Find(hash, text);
     if (entry != nullptr) {
         ++entry->m_nCount;
         ++g_nTotalWords;
     } else {
-        const std::uint32_t hash = HashOf(text);
         entry = m_entries.emplace_back(std::make_unique<CWordEntry>(std::move(text), window)).get();
         m_index.Insert(hash, m_entries.size() - 1);
     }
     if (m_pLast != nullptr) {
-        entry->AddLink(m_pLast, LINK_PRED);
-        m_pLast->AddLink(entry, LINK_SUCC);
+        entry->LinkAfter(m_pLast);
     }
     m_pLast = entry;
     return entry;
 }
 
 CWordEntry* CWordTable::FindEntry(std::string_view text) const {
+    return Find(HashOf(text), text);
+}
+
+CWordEntry* CWordTable::Find(std::uint32_t hash, std::string_view text) const {
     const std::size_t found = m_index.Find(
-        HashOf(text), [&](std::size_t position) { return m_entries[position]->Text() == text; });
+        hash, [&](std::size_t position) { return m_entries[position]->Text() == text; });
     return found != CPositionIndex::npos ? m_entries[found].get() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     CWordEntry* Last() const { return m_pLast; }
 
 private:
+    CWordEntry* Find(std::uint32_t hash, std::string_view text) const;
+
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CPositionIndex m_index;  // m_entries by text
     CWordEntry* m_pLast = nullptr;

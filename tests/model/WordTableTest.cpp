@@ -158,13 +158,16 @@ TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
 
 // Every invariant of the table, and exact agreement with the plain list-walking
 // model, over many generated sequences: small vocabularies make repeats, self links
-// and texts that differ only in case common.
+// and texts that differ only in case common; large ones make long neighbour lists.
 TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
-    const std::vector<std::string> vocabulary{"the", "The",           "a", "cat", "--",
-                                              "'",   "rock-'n'-roll", "x", "saw", "very"};
+    std::vector<std::string> vocabulary{"the", "The", "a",   "cat",  "--",
+                                        "'",   "x",   "saw", "very", "rock-'n'-roll"};
+    for (int i = 0; i < 90; ++i) {
+        vocabulary.push_back("w" + std::to_string(i));
+    }
     std::mt19937 generator(7);
     for (int run = 0; run < 300; ++run) {
-        std::uniform_int_distribution<std::size_t> pickLength(0, 120);
+        std::uniform_int_distribution<std::size_t> pickLength(0, 20 * (run % 40));
         std::uniform_int_distribution<std::size_t> pickWord(0, 1 + run % (vocabulary.size() - 1));
         std::vector<std::string> words(pickLength(generator));
         for (std::string& word : words) {
