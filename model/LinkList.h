@@ -27,7 +27,7 @@ public:
     std::span<const CWordLink> Links() const { return m_links; }
 
 private:
-    static constexpr std::size_t kIndexFrom = 8;
+    static constexpr std::size_t kIndexFrom = 16;
 
     std::vector<CWordLink> m_links;
     CPositionIndex m_index;  // the first m_index.Size() links, by target
