@@ -11,14 +11,14 @@ std::uint32_t HashOf(const CWordEntry* target) {
 }
 }  // namespace
 
-CWordLink& CLinkList::FindOrAdd(CWordEntry* target) {
+std::size_t CLinkList::FindOrAdd(CWordEntry* target) {
     if (m_links.size() < kIndexFrom) {
-        for (CWordLink& link : m_links) {
-            if (link.m_pEntry == target) {
-                return link;
+        for (std::size_t position = 0; position < m_links.size(); ++position) {
+            if (m_links[position].m_pEntry == target) {
+                return position;
             }
         }
-        return m_links[Append(target)];
+        return Append(target);
     }
     for (std::size_t position = m_index.Size(); position < m_links.size(); ++position) {
         m_index.Insert(HashOf(m_links[position].m_pEntry), position);
@@ -27,9 +27,9 @@ CWordLink& CLinkList::FindOrAdd(CWordEntry* target) {
     const std::size_t found = m_index.Find(
         hash, [&](std::size_t position) { return m_links[position].m_pEntry == target; });
     if (found != CPositionIndex::npos) {
-        return m_links[found];
+        return found;
     }
     const std::size_t position = Append(target);
     m_index.Insert(hash, position);
-    return m_links[position];
+    return position;
 }

@@ -13,14 +13,19 @@
 // appended to (as the word table does with successors) never pays for one.
 class CLinkList {
 public:
-    // The link to target; a new one, with count 0, is appended when there is none.
-    // The reference stays valid until the next link is appended.
-    CWordLink& FindOrAdd(CWordEntry* target);
+    // The position of the link to target; a new link, with count 0, is appended
+    // when there is none.
+    std::size_t FindOrAdd(CWordEntry* target);
 
     // Appends a link to target, which the list must not hold yet; returns its position.
     std::size_t Append(CWordEntry* target) {
         m_links.emplace_back(target);
         return m_links.size() - 1;
+    }
+
+    // Whether the link at position exists and leads to target.
+    bool Holds(std::size_t position, const CWordEntry* target) const {
+        return position < m_links.size() && m_links[position].m_pEntry == target;
     }
 
     CWordLink& operator[](std::size_t position) { return m_links[position]; }

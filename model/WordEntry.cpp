@@ -20,18 +20,22 @@ CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(tex
 CWordEntry::~CWordEntry() = default;
 
 CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
-    CWordLink& link = m_links[k].FindOrAdd(other);
+    CWordLink& link = m_links[k][m_links[k].FindOrAdd(other)];
     ++link.m_nCount;
     ++m_nLinkTotal[k];
     return &link;
 }
 
 void CWordEntry::LinkAfter(CWordEntry* previous) {
-    CWordLink& predecessor = m_links[LINK_PRED].FindOrAdd(previous);
+    CLinkList& predecessors = m_links[LINK_PRED];
+    CWordLink& predecessor = predecessors[predecessors.FindOrAdd(previous)];
     CLinkList& successors = previous->m_links[LINK_SUCC];
     if (predecessor.m_nCount == 0) {
         // A new predecessor here is a new successor there.
         predecessor.m_nMirror = static_cast<std::uint32_t>(successors.Append(this));
+    } else if (!successors.Holds(predecessor.m_nMirror, this)) {
+        // Links made by AddLink remember no mirror.
+        predecessor.m_nMirror = static_cast<std::uint32_t>(successors.FindOrAdd(this));
     }
     ++predecessor.m_nCount;
     ++m_nLinkTotal[LINK_PRED];

@@ -71,8 +71,9 @@ private:
     friend class CWordTable;
 
     // Counts previous as a predecessor here and this entry as a successor of
-    // previous, as AddLink on both sides does, with one lookup instead of two.
-    // Only for entries whose links this alone has made, always in mirrored pairs.
+    // previous, as AddLink on both sides does, with one lookup instead of two: the
+    // table makes links only in mirrored pairs, and each predecessor link remembers
+    // where its mirror stands.
     void LinkAfter(CWordEntry* previous);
 
     std::int32_t m_nLinkTotal[2] = {0, 0};

@@ -147,6 +147,26 @@ TEST_F(WordTableTest, AddLinkCountsANewTargetOnceAndARepeatedOneInPlace) {
     EXPECT_EQ(a.LinkTotal(LINK_PRED), 0);
 }
 
+TEST_F(WordTableTest, ALinkMadeByHandOnATableEntryIsCountedOnFromThere) {
+    CWordTable table;
+    CWordEntry* x = table.AddOccurrence("x", nullptr);
+    CWordEntry* y = table.AddOccurrence("y", nullptr);
+    table.AddOccurrence("x", nullptr);
+    y->AddLink(x, LINK_PRED);  // one-sided: x gets no successor link for it
+
+    table.AddOccurrence("y", nullptr);
+    EXPECT_THAT(LinksOf(*y, LINK_PRED), ElementsAre(Pair("x", 3)));
+    EXPECT_THAT(LinksOf(*x, LINK_SUCC), ElementsAre(Pair("y", 2)));
+
+    CWordEntry* z = table.AddOccurrence("z", nullptr);
+    z->AddLink(y, LINK_PRED);
+    z->AddLink(x, LINK_PRED);
+    table.AddOccurrence("x", nullptr);
+    table.AddOccurrence("z", nullptr);
+    EXPECT_THAT(LinksOf(*z, LINK_PRED), ElementsAre(Pair("y", 2), Pair("x", 2)));
+    EXPECT_THAT(LinksOf(*x, LINK_SUCC), ElementsAre(Pair("y", 2), Pair("z", 1)));
+}
+
 TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
     CWordEntry entry("word", nullptr);
     EXPECT_EQ(g_nTotalWords, 1);
