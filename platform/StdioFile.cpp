@@ -10,7 +10,6 @@
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr int kEndOfText = 0x1A;
 }  // namespace
 
 CStdioFile::~CStdioFile() {
@@ -38,13 +37,14 @@ bool CStdioFile::Open(const std::string& path) {
     return true;
 }
 
-std::size_t CStdioFile::Read(void* buffer, std::size_t count) {
-    auto* out = static_cast<unsigned char*>(buffer);
+std::size_t CStdioFile::ReadTranslated(unsigned char* out, std::size_t count) {
     std::size_t done = 0;
     while (done < count && !m_bEnded) {
         int byte = NextRawByte();
         if (byte < 0 || byte == kEndOfText) {
+            // Nothing after the end is read, buffered or not.
             m_bEnded = true;
+            m_nPos = m_nEnd;
             break;
         }
         if (byte == '\r' && PeekRawByte() == '\n') {
@@ -61,6 +61,7 @@ void CStdioFile::Close() {
         m_fd = -1;
     }
     m_buffer = {};
+    m_nPos = m_nEnd = 0;
 }
 
 int CStdioFile::NextRawByte() {

@@ -19,11 +19,22 @@ public:
 
     // Reads up to count bytes of the text into buffer and returns how many; 0 at
     // the end of the text. Raises CFileException on a read error.
-    std::size_t Read(void* buffer, std::size_t count);
+    std::size_t Read(void* buffer, std::size_t count) {
+        // Inline, like getc: one buffered byte that needs no translation.
+        if (count == 1 && m_nPos < m_nEnd && m_buffer[m_nPos] != '\r' &&
+            m_buffer[m_nPos] != kEndOfText) {
+            *static_cast<unsigned char*>(buffer) = m_buffer[m_nPos++];
+            return 1;
+        }
+        return ReadTranslated(static_cast<unsigned char*>(buffer), count);
+    }
 
     void Close();
 
 private:
+    static constexpr unsigned char kEndOfText = 0x1A;
+
+    std::size_t ReadTranslated(unsigned char* out, std::size_t count);
     // The next byte of the file as it is on disk, or -1 at its end.
     int NextRawByte();
     int PeekRawByte();
