@@ -17,30 +17,34 @@ namespace {
 
 constexpr std::size_t kVocabulary = 50'000;
 
-// A generated text file, written in pieces so that the benchmark never holds it whole.
+// A generated text file of at least the given words and bytes, written in pieces
+// so that the benchmark never holds it whole.
 class GeneratedFile {
 public:
-    GeneratedFile(const std::string& name, std::uintmax_t minBytes)
+    GeneratedFile(const std::string& name, std::int64_t minWords, std::int64_t minBytes)
         : m_path(std::filesystem::temp_directory_path() / name) {
         std::ofstream out(m_path, std::ios::binary);
         CZipfText text(kVocabulary);
         std::string chunk;
-        std::uintmax_t written = 0;
-        while (written < minBytes) {
-            chunk.clear();
-            while (chunk.size() < (1 << 16)) {
-                chunk += text.NextWord();
-                chunk += text.NextSeparator();
-                ++m_words;
+        std::int64_t written = 0;
+        while (m_words < minWords || written < minBytes) {
+            chunk += text.NextWord();
+            chunk += text.NextSeparator();
+            ++m_words;
+            if (chunk.size() >= (1 << 16)) {
+                out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+                written += static_cast<std::int64_t>(chunk.size());
+                chunk.clear();
             }
-            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-            written += chunk.size();
         }
+        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     }
     ~GeneratedFile() { std::filesystem::remove(m_path); }
 
     std::string Path() const { return m_path.string(); }
-    std::int64_t Bytes() const { return static_cast<std::int64_t>(std::filesystem::file_size(m_path)); }
+    std::int64_t Bytes() const {
+        return static_cast<std::int64_t>(std::filesystem::file_size(m_path));
+    }
     std::int64_t Words() const { return m_words; }
 
 private:
@@ -49,9 +53,8 @@ private:
 };
 
 const GeneratedFile& File(std::int64_t which) {
-    // About 1,000,000 words (6 MB), and 100 MB.
-    static const GeneratedFile small("pelmar-bench-1M-words.txt", 6'150'000);
-    static const GeneratedFile large("pelmar-bench-100MB.txt", 100'000'000);
+    static const GeneratedFile small("pelmar-bench-1M-words.txt", 1'000'000, 0);
+    static const GeneratedFile large("pelmar-bench-100MB.txt", 0, 100'000'000);
     return which == 0 ? small : large;
 }
 
@@ -101,6 +104,7 @@ void BM_LoadText(benchmark::State& state) {
     CFakeWindow window;
     std::int64_t held = 0;
     std::size_t distinct = 0;
+    std::size_t pairs = 0;
     for (auto _ : state) {
         const std::int64_t before = HeapInUse();
         auto words = std::make_unique<CWordTable>();
@@ -112,12 +116,17 @@ void BM_LoadText(benchmark::State& state) {
         state.PauseTiming();
         held = HeapInUse() - before;
         distinct = words->Entries().size();
+        pairs = 0;
+        for (const auto& entry : words->Entries()) {
+            pairs += entry->Links(LINK_SUCC).size();
+        }
         lines.reset();
         words.reset();
         state.ResumeTiming();
     }
     Report(state, file);
     state.counters["distinct"] = static_cast<double>(distinct);
+    state.counters["pairs"] = static_cast<double>(pairs);
     state.counters["model_MiB"] = static_cast<double>(held) / (1 << 20);
     state.counters["peak_RSS_MiB"] = static_cast<double>(PeakResident()) / (1 << 20);
 }

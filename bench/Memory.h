@@ -6,7 +6,9 @@
 #include <cstdint>
 
 // Bytes the heap holds for the program right now.
-inline std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
+inline std::int64_t HeapInUse() {
+    return static_cast<std::int64_t>(mallinfo2().uordblks);
+}
 
 // The process's peak resident memory so far, in bytes.
 inline std::int64_t PeakResident() {

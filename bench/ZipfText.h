@@ -16,7 +16,8 @@ public:
         std::uniform_int_distribution<int> letter('a', 'z');
         while (m_words.size() < vocabulary) {
             std::string word(static_cast<std::size_t>(length(m_generator)), ' ');
-            std::generate(word.begin(), word.end(), [&] { return static_cast<char>(letter(m_generator)); });
+            std::generate(word.begin(), word.end(),
+                          [&] { return static_cast<char>(letter(m_generator)); });
             m_words.push_back(std::move(word));
         }
         std::sort(m_words.begin(), m_words.end());
@@ -30,14 +31,16 @@ public:
     }
 
     const std::string& NextWord() {
-        const double target = std::uniform_real_distribution<double>(0.0, m_cumulative.back())(m_generator);
+        const double target =
+            std::uniform_real_distribution<double>(0.0, m_cumulative.back())(m_generator);
         const auto rank = std::lower_bound(m_cumulative.begin(), m_cumulative.end(), target);
         return m_words[static_cast<std::size_t>(rank - m_cumulative.begin())];
     }
 
     // The separator after a word: mostly a space, now and then punctuation or a line end.
     const char* NextSeparator() {
-        static constexpr const char* kSeparators[] = {" ", " ", " ", " ", " ", " ", " ", ", ", ". ", "\n"};
+        static constexpr const char* kSeparators[] = {" ", " ", " ",  " ",  " ",
+                                                      " ", " ", ", ", ". ", "\n"};
         return kSeparators[std::uniform_int_distribution<int>(0, 9)(m_generator)];
     }
 
