@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Memory.h"
+#include "TableFigures.h"
 #include "ZipfText.h"
 #include "loader/TextLoader.h"
 #include "platform/StdioFile.h"
@@ -102,11 +102,9 @@ void BM_StreamScan(benchmark::State& state) {
 void BM_LoadText(benchmark::State& state) {
     const GeneratedFile& file = File(state.range(0));
     CFakeWindow window;
-    std::int64_t held = 0;
-    std::size_t distinct = 0;
-    std::size_t pairs = 0;
+    TableFigures figures;
     for (auto _ : state) {
-        const std::int64_t before = HeapInUse();
+        const std::int64_t heapBefore = HeapInUse();
         auto words = std::make_unique<CWordTable>();
         auto lines = std::make_unique<CLineTable>();
         if (!CTextLoader(*words, *lines, &window).LoadText(file.Path())) {
@@ -114,21 +112,13 @@ void BM_LoadText(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
-        held = HeapInUse() - before;
-        distinct = words->Entries().size();
-        pairs = 0;
-        for (const auto& entry : words->Entries()) {
-            pairs += entry->Links(LINK_SUCC).size();
-        }
+        figures = TableFigures::Of(*words, heapBefore);
         lines.reset();
         words.reset();
         state.ResumeTiming();
     }
     Report(state, file);
-    state.counters["distinct"] = static_cast<double>(distinct);
-    state.counters["pairs"] = static_cast<double>(pairs);
-    state.counters["model_MiB"] = static_cast<double>(held) / (1 << 20);
-    state.counters["peak_RSS_MiB"] = static_cast<double>(PeakResident()) / (1 << 20);
+    figures.Report(state);
 }
 
 BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

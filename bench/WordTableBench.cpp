@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Memory.h"
+#include "TableFigures.h"
 #include "ZipfText.h"
 #include "model/WordTable.h"
 
@@ -52,31 +52,21 @@ void BM_PlainPass(benchmark::State& state) {
 
 void BM_AddOccurrences(benchmark::State& state) {
     const auto& words = Words();
-    std::size_t distinct = 0;
-    std::size_t pairs = 0;
-    std::int64_t held = 0;
+    TableFigures figures;
     for (auto _ : state) {
-        const std::int64_t before = HeapInUse();
+        const std::int64_t heapBefore = HeapInUse();
         auto table = std::make_unique<CWordTable>();
         for (const std::string& word : words) {
             table->AddOccurrence(word, nullptr);
         }
         state.PauseTiming();
-        distinct = table->Entries().size();
-        pairs = 0;
-        for (const auto& entry : table->Entries()) {
-            pairs += entry->Links(LINK_SUCC).size();
-        }
-        held = HeapInUse() - before;
+        figures = TableFigures::Of(*table, heapBefore);
         table.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
     state.SetBytesProcessed(state.iterations() * Bytes(words));
-    state.counters["distinct"] = static_cast<double>(distinct);
-    state.counters["pairs"] = static_cast<double>(pairs);
-    state.counters["table_MiB"] = static_cast<double>(held) / (1 << 20);
-    state.counters["peak_RSS_MiB"] = static_cast<double>(PeakResident()) / (1 << 20);
+    figures.Report(state);
 }
 
 BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);

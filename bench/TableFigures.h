@@ -1,0 +1,41 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/WordTable.h"
+
+// Bytes the heap holds for the program right now.
+inline std::int64_t HeapInUse() {
+    return static_cast<std::int64_t>(mallinfo2().uordblks);
+}
+
+// What a built word table holds, reported as benchmark counters beside the process's
+// peak resident memory.
+struct TableFigures {
+    std::size_t distinct = 0;
+    std::size_t pairs = 0;
+    std::int64_t heldBytes = 0;
+
+    // heapBefore: HeapInUse() from before the table was made.
+    static TableFigures Of(const CWordTable& table, std::int64_t heapBefore) {
+        TableFigures figures{table.Entries().size(), 0, HeapInUse() - heapBefore};
+        for (const auto& entry : table.Entries()) {
+            figures.pairs += entry->Links(LINK_SUCC).size();
+        }
+        return figures;
+    }
+
+    void Report(benchmark::State& state) const {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["distinct"] = static_cast<double>(distinct);
+        state.counters["pairs"] = static_cast<double>(pairs);
+        state.counters["held_MiB"] = static_cast<double>(heldBytes) / (1 << 20);
+        state.counters["peak_RSS_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
+};
