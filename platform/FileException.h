@@ -7,7 +7,7 @@
 // the file's name; what() says both in plain words.
 class CFileException : public std::runtime_error {
 public:
-    enum Cause { none = 0, genericException = 1 };
+    enum Cause { genericException = 1 };
 
     CFileException(Cause cause, int osError, std::string fileName);
 

@@ -14,16 +14,13 @@ public:
 };
 
 namespace platform_detail {
-inline CWnd*& MainWndSlot() {
-    static CWnd* mainWnd = nullptr;
-    return mainWnd;
-}
+inline CWnd* mainWnd = nullptr;
 }  // namespace platform_detail
 
 // The application's main window, null until the application shell has one.
 inline CWnd* AfxGetMainWnd() {
-    return platform_detail::MainWndSlot();
+    return platform_detail::mainWnd;
 }
 inline void AfxSetMainWnd(CWnd* wnd) {
-    platform_detail::MainWndSlot() = wnd;
+    platform_detail::mainWnd = wnd;
 }
