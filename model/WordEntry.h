@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+
 #include "model/LinkList.h"
 #include "model/Random.h"
 #include "model/WordLink.h"
