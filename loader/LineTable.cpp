@@ -1,5 +1,7 @@
 #include "loader/LineTable.h"
 
+#include <cstdint>
+
 void CLineTable::Place(CWordEntry* entry, CPlacedWord*& last, int line) {
     if (line >= LINE_COUNT) {
         return;
@@ -22,7 +24,7 @@ void CLineTable::Layout() {
         word->m_y = LINE_HEIGHT * (i + 1);
         for (CPlacedWord* next = word->m_pRight; next != nullptr;
              word = next, next = next->m_pRight) {
-            next->m_x = word->GetRect().right + WORD_GAP;
+            next->m_x = SaturatedInt(std::int64_t{word->GetRect().right} + WORD_GAP);
             next->m_y = LINE_HEIGHT * (i + 1);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 
+class CDC;
 class CWordEntry;
 
 // A word shown on a line: where it stands, which entry it shows, and its neighbours
@@ -20,6 +21,11 @@ public:
 
     // True when the word has an entry and point lies in its rectangle.
     bool HitTest(CPoint point) const;
+
+    // Draws the entry's text on dc in its own size and face, in dc's text colour, over
+    // what is there, with its baseline on m_y. Leaves dc's font, alignment and
+    // background mode as they were; a word without an entry draws nothing.
+    void Draw(CDC& dc) const;
 
     int m_x = 0;  // left edge
     int m_y = 0;  // baseline

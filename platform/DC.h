@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,12 @@ inline constexpr unsigned TA_LEFT = 0;
 inline constexpr unsigned TA_TOP = 0;
 inline constexpr unsigned TA_NOUPDATECP = 0;
 
-// A drawing surface with its selected font and text alignment. Without a created
-// font selected, text measures as nothing.
+// Background modes: whether text output first fills its character cell.
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+
+// A drawing surface with its selected font, text alignment, text colour and
+// background mode. Without a created font selected, text measures and draws as nothing.
 class CDC {
 public:
     explicit CDC(std::unique_ptr<CDrawingSurface> surface) : m_pSurface(std::move(surface)) {}
@@ -50,10 +55,41 @@ public:
     }
     int GetTextAscent() const { return m_font.IsCreated() ? m_pSurface->FontAscent(m_font) : 0; }
 
+    // Each returns the previous value.
+    COLORREF SetTextColor(COLORREF colour) { return std::exchange(m_crTextColor, colour); }
+    int SetBkMode(int mode) { return std::exchange(m_nBkMode, mode); }
+    int GetBkMode() const { return m_nBkMode; }
+    unsigned GetTextAlign() const { return m_nTextAlign; }
+    const CFont& GetCurrentFont() const { return m_font; }
+
+    void FillSolidRect(const CRect& rect, COLORREF colour) { m_pSurface->FillRect(rect, colour); }
+
+    // Draws text in the selected font and text colour with its character cell's
+    // top-left corner at (x, y). An opaque background fills the cell white first.
+    void TextOut(int x, int y, std::string_view text) {
+        if (!m_font.IsCreated()) {
+            return;
+        }
+        if (m_nBkMode == OPAQUE) {
+            const CSize extent = GetTextExtent(text);
+            FillSolidRect({x, y, SaturatedInt(std::int64_t{x} + extent.cx),
+                           SaturatedInt(std::int64_t{y} + extent.cy)},
+                          kBkColor);
+        }
+        m_pSurface->TextOut(m_font, {x, y}, text, m_crTextColor);
+    }
+
+protected:
+    CDrawingSurface& Surface() const { return *m_pSurface; }
+
 private:
+    static constexpr COLORREF kBkColor = RGB(255, 255, 255);
+
     std::unique_ptr<CDrawingSurface> m_pSurface;
     CFont m_font;
     unsigned m_nTextAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    COLORREF m_crTextColor = RGB(0, 0, 0);
+    int m_nBkMode = OPAQUE;
 };
 
 inline bool CFont::CreatePointFont(int tenths, std::string_view face, const CDC& dc) {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Geometry.h"
 
 class CFont;
+
+// A colour as red in the low byte, then green, then blue.
+using COLORREF = std::uint32_t;
+
+constexpr COLORREF RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return red | static_cast<COLORREF>(green) << 8 | static_cast<COLORREF>(blue) << 16;
+}
 
 // What a device does for the program: the one seam between the program and the
 // system that renders text. The Qt layer implements it over a paint device; tests
@@ -19,4 +27,10 @@ public:
     virtual CSize TextExtent(const CFont& font, std::string_view text) const = 0;
     // Pixels from the top of font's character cell to its baseline.
     virtual int FontAscent(const CFont& font) const = 0;
+
+    virtual void FillRect(const CRect& rect, COLORREF colour) = 0;
+    // Draws text in font with the top-left corner of its character cell at topLeft,
+    // over what is there.
+    virtual void TextOut(const CFont& font, CPoint topLeft, std::string_view text,
+                         COLORREF colour) = 0;
 };

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 // Positions and sizes in client pixels of a window.
+
+// A sum or difference of coordinates, computed wide and held to the int range, so
+// that no run of words, however long or far it has slid, overflows.
+constexpr int SaturatedInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 struct CSize {
     int cx = 0;

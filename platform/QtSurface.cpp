@@ -1,7 +1,9 @@
 #include "platform/QtSurface.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QString>
 
 #include "platform/DC.h"
@@ -11,6 +13,11 @@ namespace {
 // other byte to one character.
 QString ToQString(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(COLORREF colour) {
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>((colour >> 16) & 0xFF)};
 }
 }  // namespace
 
@@ -25,6 +32,26 @@ CSize CQtSurface::TextExtent(const CFont& font, std::string_view text) const {
 
 int CQtSurface::FontAscent(const CFont& font) const {
     return QFontMetrics(ToQFont(font), &m_device).ascent();
+}
+
+void CQtSurface::FillRect(const CRect& rect, COLORREF colour) {
+    if (m_pPainter != nullptr) {
+        // A QRect's corners are inclusive; a CRect's right and bottom edges are not.
+        m_pPainter->fillRect(
+            QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
+            ToQColor(colour));
+    }
+}
+
+void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view text,
+                         COLORREF colour) {
+    if (m_pPainter == nullptr) {
+        return;
+    }
+    m_pPainter->setFont(ToQFont(font));
+    m_pPainter->setPen(ToQColor(colour));
+    m_pPainter->drawText(QPoint(topLeft.x, topLeft.y + m_pPainter->fontMetrics().ascent()),
+                         ToQString(text));
 }
 
 QFont CQtSurface::ToQFont(const CFont& font) {

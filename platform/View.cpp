@@ -1,7 +1,111 @@
 #include "platform/View.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimerEvent>
+#include <exception>
+
+#include "platform/PaintDC.h"
 #include "platform/QtSurface.h"
+
+namespace {
+// The virtual-key code of a Qt key, for the keys that have one here; 0 for the rest.
+unsigned VirtualKeyOf(int key) {
+    if (key == Qt::Key_Escape) {
+        return VK_ESCAPE;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return VK_F1 + static_cast<unsigned>(key - Qt::Key_F1);
+    }
+    // Letters and digits share their codes with ASCII upper case.
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        return static_cast<unsigned>(key);
+    }
+    return 0;
+}
+}  // namespace
+
+CView::CView(QWidget* parent) : QWidget(parent) {
+    // Hover is followed without a button held, and the keys come here.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 std::unique_ptr<CDC> CView::GetDC() {
     return std::make_unique<CDC>(std::make_unique<CQtSurface>(*this));
+}
+
+void CView::PostClose() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CView::Create() {
+    int result = -1;
+    Guarded([&] { result = OnCreate(); });
+    if (result == -1) {
+        DestroyWindow();
+        return false;
+    }
+    return true;
+}
+
+void CView::DestroyWindow() {
+    if (!std::exchange(m_bDestroyed, true)) {
+        Guarded([&] { OnDestroy(); });
+    }
+}
+
+void CView::SetTimer(unsigned id, std::chrono::milliseconds period) {
+    m_timers[id].start(static_cast<int>(period.count()), Qt::PreciseTimer, this);
+}
+
+void CView::KillTimer(unsigned id) {
+    m_timers.erase(id);
+}
+
+void CView::RedrawWindow() {
+    repaint();
+}
+
+CRect CView::GetClientRect() const {
+    return {0, 0, width(), height()};
+}
+
+void CView::mouseMoveEvent(QMouseEvent* event) {
+    Guarded([&] {
+        OnMouseMove({event->position().toPoint().x(), event->position().toPoint().y()});
+    });
+    QWidget::mouseMoveEvent(event);
+}
+
+void CView::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, timer] : m_timers) {
+        if (timer.timerId() == event->timerId()) {
+            Guarded([&] { OnTimer(id); });
+            return;
+        }
+    }
+    QWidget::timerEvent(event);
+}
+
+void CView::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] { OnKeyDown(VirtualKeyOf(event->key())); });
+    QWidget::keyPressEvent(event);
+}
+
+void CView::paintEvent(QPaintEvent* /*event*/) {
+    CPaintDC dc(*this);
+    Guarded([&] {
+        OnEraseBkgnd(&dc);
+        OnDraw(&dc);
+    });
+}
+
+template <class Handler>
+void CView::Guarded(Handler handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception&) {
+        // A handler that failed (out of memory, a read error) leaves the window as it was.
+    }
 }

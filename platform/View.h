@@ -1,14 +1,64 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QWidget>
+#include <chrono>
+#include <map>
 #include <memory>
 
+#include "platform/Geometry.h"
 #include "platform/Wnd.h"
 
-// The base of a view window: a widget that lends its surface for measuring.
+class CPaintDC;
+
+// Virtual-key codes of the keys the program answers.
+inline constexpr unsigned VK_ESCAPE = 0x1B;
+inline constexpr unsigned VK_F1 = 0x70;
+
+// The base of a view window: a widget that lends its surface for measuring and turns
+// Qt's events into the handlers below. Each handler runs, then Qt's default handling;
+// an exception out of a handler is dropped there and never reaches Qt's event loop.
 class CView : public QWidget, public CWnd {
 public:
-    explicit CView(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit CView(QWidget* parent = nullptr);
 
     std::unique_ptr<CDC> GetDC() override;
+    void PostClose() override;
+
+    // Makes the window ready through OnCreate. When that returns -1 or raises, the
+    // half-made window is destroyed (OnDestroy) and the result is false.
+    bool Create();
+    // Runs OnDestroy, once however often it is called.
+    void DestroyWindow();
+
+    // Ticks of timer id arrive at OnTimer about every period until KillTimer(id);
+    // starting an id that runs restarts it.
+    void SetTimer(unsigned id, std::chrono::milliseconds period);
+    void KillTimer(unsigned id);
+    // Paints the whole window before returning.
+    void RedrawWindow();
+    CRect GetClientRect() const;
+
+protected:
+    virtual int OnCreate() { return 0; }
+    virtual void OnDestroy() {}
+    virtual void OnMouseMove(CPoint /*point*/) {}
+    virtual void OnTimer(unsigned /*id*/) {}
+    virtual void OnKeyDown(unsigned /*nChar*/) {}
+    // True when the background counts as erased; a window that says so paints every
+    // pixel itself.
+    virtual bool OnEraseBkgnd(CPaintDC* pDC) = 0;
+    virtual void OnDraw(CPaintDC* pDC) = 0;
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    template <class Handler>
+    static void Guarded(Handler handler) noexcept;
+
+    std::map<unsigned, QBasicTimer> m_timers;
+    bool m_bDestroyed = false;
 };

@@ -4,13 +4,16 @@
 
 #include "platform/DC.h"
 
-// A window as the model sees one: it lends a drawing surface of its client area.
+// A window as the program's plain code sees one: it lends a drawing surface of its
+// client area, and it can be asked to close.
 class CWnd {
 public:
     virtual ~CWnd() = default;
 
     // The surface is released when the returned object is destroyed.
     virtual std::unique_ptr<CDC> GetDC() = 0;
+    // Queues a close: the window closes once the caller has returned to the event loop.
+    virtual void PostClose() = 0;
 };
 
 namespace platform_detail {

@@ -4,12 +4,17 @@
 #include <string>
 
 #include "loader/LineTable.h"
+#include "model/Random.h"
 #include "model/WordTable.h"
+#include "platform/MemDC.h"
 #include "platform/View.h"
+
+inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
 
 // The window in which the text is shown and explored. Owns the word table of the
 // loaded text, its shown lines, the hover state, the focus mode and the off-screen
-// surface.
+// surface. While a word is hovered, its neighbours are reshuffled on every pointer
+// move and every tick, and the view is repainted at once after each.
 class CPelmarShuffleView : public CView {
 public:
     explicit CPelmarShuffleView(QWidget* parent = nullptr);
@@ -20,15 +25,33 @@ public:
     bool LoadText(const std::string& path);
     void PlaceWord(std::string text, CPlacedWord*& last, int line);
     void ClearLines();
+    void Reshuffle(CPlacedWord* word, CRandom& random = ProcessRandom());
 
     const CWordTable& Words() const { return m_words; }
     const CLineTable& Lines() const { return m_lines; }
+    const CPlacedWord* Hovered() const { return m_pHovered; }
+    int HoverLine() const { return m_nHoverLine; }
+    bool Focus() const { return m_bFocus; }
+
+protected:
+    // Starts the shuffle timer and has the text located and loaded; -1 without a text.
+    int OnCreate() override;
+    void OnDestroy() override;
+    // The upper line wins where words of two lines lie under the pointer.
+    void OnMouseMove(CPoint point) override;
+    void OnTimer(unsigned id) override;
+    // F1 toggles focus mode, without a repaint; Escape closes the main window.
+    void OnKeyDown(unsigned nChar) override;
+    bool OnEraseBkgnd(CPaintDC* pDC) override;
+    void OnDraw(CPaintDC* pDC) override;
 
 private:
+    void DrawLine(int line);
+
     CWordTable m_words;
     CLineTable m_lines;
     CPlacedWord* m_pHovered = nullptr;  // not owned; null exactly when m_nHoverLine is -1
     int m_nHoverLine = -1;
     bool m_bFocus = true;
-    std::unique_ptr<CDC> m_pMemDC;  // made at the first paint
+    std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
 };

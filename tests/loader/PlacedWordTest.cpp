@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "loader/LineTable.h"
 #include "model/WordEntry.h"
 #include "support/FakeWindow.h"
 #include "support/ModelGlobals.h"
@@ -55,6 +58,57 @@ TEST_F(PlacedWordTest, AnEmptyRectangleHoldsNoPoint) {
     CWordEntry entry("gap", &window);
     const CPlacedWord word(&entry);
     EXPECT_FALSE(word.HitTest({0, 0}));
+}
+
+TEST_F(PlacedWordTest, DrawPutsTheBaselineOnMYInTheWordsOwnFontAndRestoresTheSurface) {
+    CFakeWindow window;
+    window.SetAscent(13, 11);
+    CWordEntry entry("cat", &window);  // seen once: 10 points, 13 pixels
+    CPlacedWord word(&entry);
+    word.m_x = -4;
+    word.m_y = 20;
+    const std::unique_ptr<CDC> dc = window.GetDC();
+    dc->SetTextColor(RGB(200, 200, 200));
+    dc->SetTextAlign(24);
+
+    word.Draw(*dc);
+    ASSERT_EQ(window.drawn.size(), 1u);
+    const CFakeWindow::DrawnText& drawn = window.drawn[0];
+    EXPECT_EQ(drawn.text, "cat");
+    EXPECT_EQ(drawn.topLeft, (CPoint{-4, 9}));
+    EXPECT_EQ(drawn.pixelHeight, 13);
+    EXPECT_EQ(drawn.face, "Arial");
+    EXPECT_EQ(drawn.colour, RGB(200, 200, 200));
+    EXPECT_TRUE(window.filled.empty()) << "drawn over what is there";
+    EXPECT_EQ(dc->GetTextAlign(), 24u);
+    EXPECT_EQ(dc->GetBkMode(), OPAQUE);
+    EXPECT_FALSE(dc->GetCurrentFont().IsCreated());
+}
+
+TEST_F(PlacedWordTest, AWordWithoutAnEntryDrawsNothingAndChangesNothing) {
+    CFakeWindow window;
+    const std::unique_ptr<CDC> dc = window.GetDC();
+    dc->SetBkMode(TRANSPARENT);
+    CPlacedWord(nullptr).Draw(*dc);
+    EXPECT_TRUE(window.drawn.empty());
+    EXPECT_EQ(dc->GetBkMode(), TRANSPARENT);
+    EXPECT_EQ(dc->GetTextAlign(), 0u);
+}
+
+TEST_F(PlacedWordTest, ALineWiderThanTheIntRangeLaysOutWithoutOverflow) {
+    const int huge = std::numeric_limits<int>::max();
+    CFakeWindow window;
+    window.SetExtent("giant", {huge, 15});
+    CWordEntry giant("giant", &window);
+    CLineTable lines;
+    CPlacedWord* last = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        lines.Place(&giant, last, 0);
+    }
+    lines.Layout();
+    EXPECT_EQ(lines[0][1]->m_x, huge);
+    EXPECT_EQ(lines[0][2]->m_x, huge);
+    EXPECT_EQ(lines[0][2]->GetRect(), (CRect{huge, 8, huge, 23}));
 }
 
 }  // namespace

@@ -7,9 +7,16 @@
 
 namespace {
 
+// A window that only lends its surface.
+class MeasuringWindow : public CView {
+protected:
+    bool OnEraseBkgnd(CPaintDC* /*pDC*/) override { return false; }
+    void OnDraw(CPaintDC* /*pDC*/) override {}
+};
+
 // Liberation Sans stands in for Arial and has Arial's metrics.
 TEST(QtMetricsTest, PointFontsOnAWindowSurfaceMeasureLikeArial) {
-    CView window;
+    MeasuringWindow window;
     const std::unique_ptr<CDC> dc = window.GetDC();
     ASSERT_EQ(dc->GetLogPixelsY(), 96);
 
@@ -25,7 +32,7 @@ TEST(QtMetricsTest, PointFontsOnAWindowSurfaceMeasureLikeArial) {
 }
 
 TEST(QtMetricsTest, PixelSizeTruncatesWhereQtPointSizesWouldRound) {
-    CView window;
+    MeasuringWindow window;
     const std::unique_ptr<CDC> dc = window.GetDC();
     CFont font;
     font.CreatePointFont(110, "Arial", *dc);
@@ -35,7 +42,7 @@ TEST(QtMetricsTest, PixelSizeTruncatesWhereQtPointSizesWouldRound) {
 }
 
 TEST(QtMetricsTest, WithoutAFontSelectedTextMeasuresAsNothing) {
-    CView window;
+    MeasuringWindow window;
     const std::unique_ptr<CDC> dc = window.GetDC();
     EXPECT_EQ(dc->GetTextExtent("hello"), (CSize{0, 0}));
     EXPECT_EQ(dc->GetTextAscent(), 0);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/DC.h"
+
+class QImage;
+class QWidget;
+class COffscreenSurface;
+
+// An off-screen surface for a window: a picture of its client area with the window's
+// logical DPI and device-pixel ratio, so that text measured on the window lands on the
+// picture where its extent says. A paint begins a picture, draws on it through the
+// CDC services and ends it; the finished picture is then copied to the window whole.
+class CMemDC final : public CDC {
+public:
+    explicit CMemDC(const QWidget& window);
+
+    // Begins a picture as large as the window's client area. The image behind it is
+    // kept from one paint to the next while that size and the pixel ratio hold.
+    void BeginPicture();
+    // Ends the picture; until the next begins it is what Picture() returns.
+    void EndPicture();
+    const QImage& Picture() const;
+
+private:
+    COffscreenSurface& Offscreen() const;
+};

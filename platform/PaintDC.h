@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPainter>
+#include <QWidget>
+
+class CMemDC;
+
+// The surface a window paints on while it handles a paint: nothing is drawn on it
+// but finished pictures, copied whole.
+class CPaintDC {
+public:
+    explicit CPaintDC(QWidget& window) : m_painter(&window) {}
+
+    // Copies the picture of source to the window's top-left corner, pixel for pixel.
+    void BitBlt(const CMemDC& source);
+
+private:
+    QPainter m_painter;
+};
