@@ -1,5 +1,6 @@
 #include "view/TextLocator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 
@@ -9,7 +10,9 @@ bool LocateText(CPelmarShuffleView& view) {
     if (view.LoadText("Pelmar.txt")) {
         return true;
     }
-    QFileDialog dialog(nullptr, "Please locate Pelmar.txt...", QString(), "Text files(*.txt)");
+    // It opens where "Pelmar.txt" was looked for, not where a dialog was last used.
+    QFileDialog dialog(nullptr, "Please locate Pelmar.txt...", QDir::currentPath(),
+                       "Text files(*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("txt");

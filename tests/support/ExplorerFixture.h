@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "support/ModelGlobals.h"
+#include "view/PelmarShuffleView.h"
+
+// The explorer view with its handlers in reach and its paints counted.
+class TestView : public CPelmarShuffleView {
+public:
+    using CPelmarShuffleView::OnCreate;
+    using CPelmarShuffleView::OnKeyDown;
+    using CPelmarShuffleView::OnTimer;
+
+    int paints = 0;
+    int destroys = 0;
+
+protected:
+    void OnDraw(CPaintDC* pDC) override {
+        ++paints;
+        CPelmarShuffleView::OnDraw(pDC);
+    }
+    void OnDestroy() override {
+        ++destroys;
+        CPelmarShuffleView::OnDestroy();
+    }
+};
+
+// Each test runs in a folder of its own, where it may leave a "Pelmar.txt".
+class ExplorerTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        m_oldDir = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.path().toStdString());
+    }
+    void TearDown() override {
+        std::filesystem::current_path(m_oldDir);
+        ModelTest::TearDown();
+    }
+
+    static void WriteFile(const std::string& name, std::string_view bytes) {
+        std::ofstream(name, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A created view of 640 x 480 on screen, with the given text as "Pelmar.txt".
+    void Open(TestView& view, std::string_view text) {
+        WriteFile("Pelmar.txt", text);
+        ASSERT_TRUE(view.Create());
+        view.resize(640, 480);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    static void MovePointer(QWidget& view, CPoint point) {
+        const QPointF local(point.x, point.y);
+        QMouseEvent move(QEvent::MouseMove, local, view.mapToGlobal(local), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+    }
+
+    static void PressKey(QWidget& view, Qt::Key key, bool autoRepeat = false) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(&view, &press);
+    }
+
+    // The middle of a placed word's rectangle.
+    static CPoint Middle(const CPlacedWord& word) {
+        const CRect rect = word.GetRect();
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    QTemporaryDir m_dir;
+    std::filesystem::path m_oldDir;
+};
