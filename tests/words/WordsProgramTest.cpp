@@ -38,11 +38,12 @@ std::string Lines(const std::vector<std::string>& lines) {
 class WordsProgramTest : public ModelTest {};
 
 TEST_F(WordsProgramTest, PrintsTheRowsTheWindowProgramLists) {
-    // A text with every kind of separator, long enough for rows of 10 % and more and
-    // below 1 %, loaded here the way the window program loads it.
+    // Words with apostrophes and hyphens, separators of every kind, and shares of
+    // 10 % and more beside smaller ones; loaded here the way the window program loads it.
     std::string text(kFixture.substr(0, kFixture.find('\x1a')));
     for (int i = 0; i < 40; ++i) {
-        text += " Rock-'n'-roll! e-mail -- caf\xe9s abc123def word" + std::to_string(i % 7 * 3);
+        text += " Rock-'n'-roll! e-mail -- caf\xe9s abc123def";
+        text += i % 3 == 0 ? "\tnow" : "";
     }
     const TempFile file(text);
     CWordTable words;
