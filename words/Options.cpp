@@ -99,9 +99,9 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
                   separated, one line per distinct word in first-seen order
   --summary       print the number of word occurrences, distinct words and
                   distinct pairs of neighbouring words
-  --walk N        print N words: the first word of the text, then each next one
-                  drawn from the words that followed the last one, weighted by
-                  how often; stops early at a word that nothing followed
+  --walk N        print N words (N at least 1): the first word of the text, then
+                  each next one drawn from the words that followed the one
+                  before, weighted by how often; stops early when none is drawn
   --from WORD     start the walk at WORD instead
   --help          print this help and exit
   --version       print the version and exit
