@@ -1,10 +1,12 @@
 #include "platform/StdioFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/FileException.h"
 
@@ -29,12 +31,31 @@ bool CStdioFile::Open(const std::string& path) {
         ::close(fd);
         return false;
     }
+    Adopt(fd, path);
+    return true;
+}
+
+bool CStdioFile::OpenStandardInput() {
+    Close();
+    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    Adopt(fd, "standard input");
+    return true;
+}
+
+void CStdioFile::Adopt(int fd, std::string name) {
     m_fd = fd;
-    m_strFileName = path;
+    m_strFileName = std::move(name);
     m_buffer.resize(kBufferSize);
     m_nPos = m_nEnd = 0;
     m_bEnded = false;
-    return true;
 }
 
 std::size_t CStdioFile::ReadTranslated(unsigned char* out, std::size_t count) {
@@ -86,7 +107,12 @@ bool CStdioFile::Refill() {
     ssize_t got = 0;
     do {
         got = ::read(m_fd, m_buffer.data(), m_buffer.size());
-    } while (got < 0 && errno == EINTR);
+        // Standard input may come non-blocking from whoever shares it: wait instead.
+        if (got < 0 && errno == EAGAIN) {
+            pollfd input{m_fd, POLLIN, 0};
+            ::poll(&input, 1, -1);
+        }
+    } while (got < 0 && (errno == EINTR || errno == EAGAIN));
     if (got < 0) {
         const int error = errno;
         throw CFileException(CFileException::genericException, error, m_strFileName);

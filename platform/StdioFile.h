@@ -31,9 +31,16 @@ public:
 
     void Close();
 
+    // Reads the process's standard input (a pipe, a regular file, a terminal) as the
+    // same text stream, waiting for input as it comes. Reads a duplicate, so Close
+    // leaves standard input open. Fails when it is closed or a directory.
+    bool OpenStandardInput();
+
 private:
     static constexpr unsigned char kEndOfText = 0x1A;
 
+    // Starts reading the open descriptor fd, which the file then owns.
+    void Adopt(int fd, std::string name);
     std::size_t ReadTranslated(unsigned char* out, std::size_t count);
     // The next byte of the file as it is on disk, or -1 at its end.
     int NextRawByte();

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev
     fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
+    dpkg-dev file
 )
 
 missing=()

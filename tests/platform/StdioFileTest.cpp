@@ -1,11 +1,15 @@
 #include "platform/StdioFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/FileException.h"
 #include "support/TempFile.h"
@@ -132,6 +136,58 @@ TEST(StdioFileTest, ReadingAfterCloseGivesNothing) {
     file.Close();
     char byte = 0;
     EXPECT_EQ(file.Read(&byte, 1), 0u);
+}
+
+// Puts a descriptor in place of standard input for the life of the object.
+class StandardInputFrom {
+public:
+    explicit StandardInputFrom(int fd) : m_saved(::dup(STDIN_FILENO)) {
+        ::dup2(fd, STDIN_FILENO);
+        ::close(fd);
+    }
+    ~StandardInputFrom() {
+        ::dup2(m_saved, STDIN_FILENO);
+        ::close(m_saved);
+    }
+    StandardInputFrom(const StandardInputFrom&) = delete;
+    StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+private:
+    int m_saved;
+};
+
+TEST(StdioFileTest, ReadsStandardInputFromAPipeAndLeavesItOpen) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    // Non-blocking, as a shell or a parent may leave it: reads still wait for the writer.
+    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    const StandardInputFrom input(pipeFds[0]);
+    std::thread writer([fd = pipeFds[1]] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string bytes = "late\r\nwords\x1a gone";
+        EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    });
+    CStdioFile file;
+    ASSERT_TRUE(file.OpenStandardInput());
+    EXPECT_EQ(ReadAll(file), "late\nwords");
+    writer.join();
+    file.Close();
+    EXPECT_NE(::fcntl(STDIN_FILENO, F_GETFD), -1) << "standard input is still open";
+}
+
+TEST(StdioFileTest, StandardInputThatIsADirectoryOrClosedDoesNotOpen) {
+    CStdioFile file;
+    {
+        const StandardInputFrom input(
+            ::open(std::filesystem::temp_directory_path().c_str(), O_RDONLY));
+        EXPECT_FALSE(file.OpenStandardInput());
+    }
+    const int saved = ::dup(STDIN_FILENO);
+    ::close(STDIN_FILENO);
+    EXPECT_FALSE(file.OpenStandardInput());
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "words/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+CWordsOptions Parse(std::vector<std::string_view> args) {
+    return ParseOptions(args);
+}
+
+TEST(OptionsTest, ReadsEachOutputAndItsValues) {
+    struct Case {
+        std::vector<std::string_view> args;
+        EWordsOutput output;
+        std::string path;
+        std::uint64_t walkLength;
+        std::optional<std::string> from;
+    };
+    const Case cases[] = {
+        {{}, EWordsOutput::Rows, "Pelmar.txt", 0, {}},
+        {{"book.txt"}, EWordsOutput::Rows, "book.txt", 0, {}},
+        {{"-"}, EWordsOutput::Rows, "-", 0, {}},
+        {{"--tsv", "book.txt"}, EWordsOutput::Tsv, "book.txt", 0, {}},
+        {{"book.txt", "--summary"}, EWordsOutput::Summary, "book.txt", 0, {}},
+        {{"--walk", "12"}, EWordsOutput::Walk, "Pelmar.txt", 12, {}},
+        {{"--from", "Don't", "--walk", "3", "b"}, EWordsOutput::Walk, "b", 3, "don't"},
+        {{"--walk=18446744073709551615", "--from=THE"},
+         EWordsOutput::Walk,
+         "Pelmar.txt",
+         18446744073709551615u,
+         "the"},
+        {{"--", "--tsv"}, EWordsOutput::Rows, "--tsv", 0, {}},
+        {{"--version", "--bogus"}, EWordsOutput::Version, "Pelmar.txt", 0, {}},
+        {{"--help", "a", "b"}, EWordsOutput::Help, "Pelmar.txt", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CWordsOptions options = Parse(c.args);
+        EXPECT_EQ(options.m_output, c.output);
+        EXPECT_EQ(options.m_strPath, c.path);
+        EXPECT_EQ(options.m_nWalkLength, c.walkLength);
+        EXPECT_EQ(options.m_from, c.from);
+    }
+}
+
+}  // namespace

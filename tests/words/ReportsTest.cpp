@@ -1,0 +1,108 @@
+#include "words/Reports.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "model/ProbabilityRows.h"
+#include "support/ModelGlobals.h"
+#include "support/TempFile.h"
+#include "words/LoadWords.h"
+#include "words/Walk.h"
+#include "words/WordsError.h"
+
+namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+// "the cat saw the dog the dog saw don't-care cats the end": 12 occurrences of 7
+// words; the text stream ends at 0x1A.
+constexpr std::string_view kFixture =
+    "The cat saw the dog.\r\nThe DOG saw don't-care cats;\r\nthe end\x1a ignored words";
+
+class ReportsTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        const TempFile file(kFixture);
+        LoadWords(file.Path(), m_words, nullptr);
+    }
+
+    template <class Write>
+    std::string Written(Write write) {
+        std::ostringstream out;
+        write(out, m_words);
+        return out.str();
+    }
+
+    CWordTable m_words;
+};
+
+TEST_F(ReportsTest, RowsAreTheProbabilityRowsOneALine) {
+    EXPECT_EQ(Written(WriteRows),
+              "16.6667 - dog  (2)\n"
+              "16.6667 - saw  (2)\n"
+              "33.3333 - the  (4)\n"
+              "8.3333 - cat  (1)\n"
+              "8.3333 - cats  (1)\n"
+              "8.3333 - don't-care  (1)\n"
+              "8.3333 - end  (1)\n");
+}
+
+TEST_F(ReportsTest, TsvListsWordsInFirstSeenOrder) {
+    EXPECT_EQ(Written(WriteTsv),
+              "word\tcount\tshare\n"
+              "the\t4\t33.333333\n"
+              "cat\t1\t8.333333\n"
+              "saw\t2\t16.666667\n"
+              "dog\t2\t16.666667\n"
+              "don't-care\t1\t8.333333\n"
+              "cats\t1\t8.333333\n"
+              "end\t1\t8.333333\n");
+}
+
+TEST_F(ReportsTest, SummaryCountsDistinctSuccessorPairs) {
+    // the-cat, the-dog (twice), the-end, cat-saw, saw-the, saw-don't-care, dog-the,
+    // dog-saw, don't-care-cats, cats-the.
+    EXPECT_EQ(Written(WriteSummary), "occurrences 12\ndistinct 7\npairs 10\n");
+}
+
+TEST_F(ReportsTest, AnEmptyTextHasAHeaderAndZeros) {
+    const TempFile empty(" ,;\n");
+    LoadWords(empty.Path(), m_words, nullptr);
+    EXPECT_EQ(Written(WriteRows), "");
+    EXPECT_EQ(Written(WriteTsv), "word\tcount\tshare\n");
+    EXPECT_EQ(Written(WriteSummary), "occurrences 0\ndistinct 0\npairs 0\n");
+}
+
+std::string Walk(const CWordEntry& start, std::uint64_t length) {
+    CRandom random;
+    std::ostringstream out;
+    WriteWalk(out, start, length, random);
+    return out.str();
+}
+
+TEST_F(ReportsTest, AWalkFollowsTheDrawsAndStopsWhereNoWordFollows) {
+    // Draws 41, 18467, 6334, 26500, 19169: the successors of "the" are cat 1, dog 2
+    // and end 1, so 41 takes cat and 26500 (r = 0.81) takes end, which nothing follows.
+    const CWordEntry& first = WalkStart(m_words, std::nullopt, "'fixture'");
+    EXPECT_EQ(first.Text(), "the");
+    EXPECT_EQ(Walk(first, 100), "the cat saw the end\n");
+    EXPECT_EQ(Walk(first, 3), "the cat saw\n");
+    EXPECT_EQ(Walk(first, 1), "the\n");
+    // From dog (the 1, saw 1): 41 takes the, 18467 (r = 0.56) takes dog.
+    EXPECT_EQ(Walk(WalkStart(m_words, "dog", "'fixture'"), 5), "dog the dog the end\n");
+}
+
+TEST_F(ReportsTest, AWalkNeedsAStartInTheText) {
+    EXPECT_THAT([&] { WalkStart(m_words, "zebra", "'fixture'"); },
+                ThrowsMessage<CWordsError>(StrEq("the word 'zebra' does not occur in 'fixture'")));
+    m_words.Clear();
+    EXPECT_THAT([&] { WalkStart(m_words, std::nullopt, "standard input"); },
+                ThrowsMessage<CWordsError>(StrEq("standard input holds no words to walk")));
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "words/WordsProgram.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "loader/TextLoader.h"
+#include "model/ProbabilityRows.h"
+#include "support/ModelGlobals.h"
+#include "support/TempFile.h"
+#include "words/LoadWords.h"
+#include "words/RunProgram.h"
+
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr std::string_view kFixture =
+    "The cat saw the dog.\r\nThe DOG saw don't-care cats;\r\nthe end\x1a ignored words";
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
+class WordsProgramTest : public ModelTest {};
+
+TEST_F(WordsProgramTest, PrintsTheRowsTheWindowProgramLists) {
+    // Words with apostrophes and hyphens, separators of every kind, and shares of
+    // 10 % and more beside smaller ones; loaded here the way the window program loads it.
+    std::string text(kFixture.substr(0, kFixture.find('\x1a')));
+    for (int i = 0; i < 40; ++i) {
+        text += " Rock-'n'-roll! e-mail -- caf\xe9s abc123def";
+        text += i % 3 == 0 ? "\tnow" : "";
+    }
+    const TempFile file(text);
+    CWordTable words;
+    CLineTable lines;
+    ASSERT_TRUE(CTextLoader(words, lines, nullptr).LoadText(file.Path()));
+
+    const ProgramRun run = RunProgram({file.Path()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, Lines(ProbabilityRows(words)));
+}
+
+TEST_F(WordsProgramTest, PrintsTsvAndSummary) {
+    const TempFile file(kFixture);
+    const ProgramRun tsv = RunProgram({"--tsv", file.Path()});
+    EXPECT_EQ(tsv.status, 0);
+    EXPECT_EQ(tsv.out,
+              "word\tcount\tshare\nthe\t4\t33.333333\ncat\t1\t8.333333\nsaw\t2\t16.666667\n"
+              "dog\t2\t16.666667\ndon't-care\t1\t8.333333\ncats\t1\t8.333333\nend\t1\t8.333333\n");
+    const ProgramRun summary = RunProgram({file.Path(), "--summary"});
+    EXPECT_EQ(summary.status, 0);
+    EXPECT_EQ(summary.out, "occurrences 12\ndistinct 7\npairs 10\n");
+}
+
+TEST_F(WordsProgramTest, WalksWithTheProgramsFirstDraws) {
+    const TempFile tiny(kFixture);
+    EXPECT_EQ(RunProgram({"--walk", "100", tiny.Path()}).out, "the cat saw the end\n");
+    EXPECT_EQ(RunProgram({"--walk=5", "--from", "DOG", tiny.Path()}).out, "dog the dog the end\n");
+
+    // A longer walk, followed here draw by draw from a fresh generator.
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        text += "w" + std::string(1, static_cast<char>('a' + i * i % 11)) + " x ";
+    }
+    const TempFile longer(text);
+    CWordTable words;
+    CLineTable lines;
+    ASSERT_TRUE(CTextLoader(words, lines, nullptr).LoadText(longer.Path()));
+    CRandom random;
+    const CWordEntry* word = words.FindEntry("x");
+    std::string expected = "x";
+    for (int printed = 1; printed < 200 && word != nullptr; ++printed) {
+        word = word->NeighbourForDraw(LINK_SUCC, random.Next());
+        if (word != nullptr) {
+            expected += " " + word->Text();
+        }
+    }
+    const ProgramRun run = RunProgram({"--walk", "200", "--from", "x", longer.Path()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected + "\n");
+}
+
+TEST_F(WordsProgramTest, ReadsStandardInputAndTheDefaultFile) {
+    const TempFile file(kFixture);
+    const std::string rows = RunProgram({file.Path()}).out;
+    ASSERT_THAT(rows, StartsWith("16.6667 - dog  (2)\n"));
+    EXPECT_EQ(RunProgram({"-"}, std::string(kFixture)).out, rows);
+    EXPECT_EQ(RunProgram({"--summary", "-"}, "").out, "occurrences 0\ndistinct 0\npairs 0\n");
+
+    const std::filesystem::path dir = file.Path() + ".d";
+    std::filesystem::create_directory(dir);
+    std::filesystem::copy_file(file.Path(), dir / "Pelmar.txt");
+    EXPECT_EQ(RunProgram({}, {}, false, dir.string()).out, rows);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(WordsProgramTest, HelpAndVersionGoToStandardOutput) {
+    const ProgramRun help = RunProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, StartsWith("Usage: pelmarshuffle-words "));
+    EXPECT_EQ(help.err, "");
+    const ProgramRun version = RunProgram({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "pelmarshuffle-words 1.0\n");
+}
+
+TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
+    const TempFile text(kFixture);
+    const TempFile empty("");
+    const std::string dir = std::filesystem::temp_directory_path().string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"/nonexistent/book.txt"},
+         "cannot open '/nonexistent/book.txt': No such file or directory"},
+        {{dir}, "cannot open '" + dir + "': Is a directory"},
+        {{"/dev/null"}, "cannot open '/dev/null': not a regular file"},
+        // The program's own memory file: regular, and unreadable where nothing is mapped.
+        {{"/proc/self/mem"}, "cannot read '/proc/self/mem': Input/output error"},
+        {{"--bogus", text.Path()}, "unknown option '--bogus' (see --help)"},
+        {{"-x"}, "unknown option '-x' (see --help)"},
+        {{"--tsv=yes"}, "option '--tsv' takes no value"},
+        {{"--walk"}, "option '--walk' needs a value"},
+        {{"--walk", "0", text.Path()}, "--walk needs a positive whole number of words, not '0'"},
+        {{"--walk", "-3"}, "--walk needs a positive whole number of words, not '-3'"},
+        {{"--walk=2x"}, "--walk needs a positive whole number of words, not '2x'"},
+        {{"--walk", "99999999999999999999"},
+         "--walk needs a positive whole number of words, not '99999999999999999999'"},
+        {{"--from", "the", text.Path()}, "--from needs --walk"},
+        {{"--tsv", "--summary"}, "--tsv, --summary and --walk cannot be combined"},
+        {{"a.txt", "b.txt"}, "more than one FILE given ('a.txt' and 'b.txt')"},
+        {{"--walk", "3", "--from", "Zebra", text.Path()},
+         "the word 'zebra' does not occur in '" + text.Path() + "'"},
+        {{"--walk", "3", empty.Path()}, "'" + empty.Path() + "' holds no words to walk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ProgramRun run = RunProgram(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "pelmarshuffle-words: " + c.err + "\n");
+    }
+}
+
+TEST_F(WordsProgramTest, AnUnreadableFileNamesTheCause) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    const TempFile file("words");
+    ::chmod(file.Path().c_str(), 0);
+    const ProgramRun run = RunProgram({file.Path()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "pelmarshuffle-words: cannot open '" + file.Path() + "': Permission denied\n");
+}
+
+TEST_F(WordsProgramTest, ShowsProgressOnlyOnATerminalAndOnlyForALargeFile) {
+    std::string large;
+    while (large.size() <= PROGRESS_FROM_BYTES) {
+        large += "word ";
+    }
+    const TempFile file(large);
+    const std::string row = "100.0000 - word  (" + std::to_string(large.size() / 5) + ")\n";
+
+    const ProgramRun terminal = RunProgram({file.Path()}, {}, true);
+    EXPECT_EQ(terminal.status, 0);
+    EXPECT_EQ(terminal.out, row);
+    EXPECT_THAT(terminal.err, StartsWith("\rReading " + file.Path() + ": 0.3 of 4.0 MB (6%)"));
+    EXPECT_THAT(terminal.err, HasSubstr("\rReading " + file.Path() + ": 3.9 of 4.0 MB (98%)"));
+    EXPECT_THAT(terminal.err, EndsWith("\r\033[K"));
+
+    const ProgramRun redirected = RunProgram({file.Path()});
+    EXPECT_EQ(redirected.out, row);
+    EXPECT_EQ(redirected.err, "");
+
+    const TempFile small("word word");
+    EXPECT_EQ(RunProgram({small.Path()}, {}, true).err, "");
+}
+
+// Fails every write with the given exception, as an allocation or the model might.
+template <class Exception>
+class ThrowingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { throw Exception("too many"); }
+    std::streamsize xsputn(const char*, std::streamsize) override { throw Exception("too many"); }
+};
+
+TEST_F(WordsProgramTest, OutOfMemoryAndOtherFailuresBecomeOneLine) {
+    const std::vector<std::string_view> args{"--version"};
+    std::ostringstream err;
+    {
+        ThrowingBuffer<std::length_error> buffer;
+        std::ostream out(&buffer);
+        out.exceptions(std::ios::badbit);
+        EXPECT_EQ(WordsMain(args, out, err, false), 2);
+        EXPECT_EQ(err.str(), "pelmarshuffle-words: too many\n");
+    }
+    err.str("");
+    struct NoMemory : std::bad_alloc {
+        explicit NoMemory(const char*) {}
+    };
+    ThrowingBuffer<NoMemory> buffer;
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);
+    EXPECT_EQ(WordsMain(args, out, err, false), 2);
+    EXPECT_EQ(err.str(), "pelmarshuffle-words: out of memory\n");
+}
+
+}  // namespace

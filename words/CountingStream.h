@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/StdioFile.h"
+#include "words/ProgressLine.h"
+
+// Hands on what a text stream reads and, every REPORT_EVERY bytes, shows how far it
+// has come on a progress line, when there is one.
+class CCountingStream {
+public:
+    static constexpr std::uint64_t REPORT_EVERY = 256 * 1024;
+
+    CCountingStream(CStdioFile& file, CProgressLine* progress)
+        : m_file(file), m_pProgress(progress) {}
+
+    std::size_t Read(void* buffer, std::size_t count) {
+        const std::size_t got = m_file.Read(buffer, count);
+        m_nBytes += got;
+        if (m_nBytes >= m_nNextReport) {
+            Report();
+        }
+        return got;
+    }
+
+    std::uint64_t Bytes() const { return m_nBytes; }
+
+private:
+    void Report() {
+        m_nNextReport += REPORT_EVERY;
+        if (m_pProgress != nullptr) {
+            m_pProgress->Show(m_nBytes);
+        }
+    }
+
+    CStdioFile& m_file;
+    CProgressLine* m_pProgress;
+    std::uint64_t m_nBytes = 0;
+    std::uint64_t m_nNextReport = REPORT_EVERY;
+};

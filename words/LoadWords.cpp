@@ -1,0 +1,78 @@
+#include "words/LoadWords.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "loader/LineTable.h"
+#include "loader/TextLoader.h"
+#include "platform/FileException.h"
+#include "platform/StdioFile.h"
+#include "words/CountingStream.h"
+#include "words/ProgressLine.h"
+#include "words/WordsError.h"
+
+namespace {
+
+// Why the text at path could not be opened; looked up after the fact, since the
+// open itself says no more than that it failed.
+std::string OpenFailure(const std::string& path) {
+    struct stat status {};
+    const int result = path == "-" ? ::fstat(STDIN_FILENO, &status) : ::stat(path.c_str(), &status);
+    if (result != 0) {
+        return std::strerror(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return std::strerror(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode) && path != "-") {
+        return "not a regular file";
+    }
+    if (path != "-" && ::access(path.c_str(), R_OK) != 0) {
+        return std::strerror(errno);
+    }
+    return "the system refused it";
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+}  // namespace
+
+std::string DescribeText(const std::string& path) {
+    return path == "-" ? "standard input" : "'" + path + "'";
+}
+
+void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal) {
+    const bool standardInput = path == "-";
+    CStdioFile file;
+    if (!(standardInput ? file.OpenStandardInput() : file.Open(path))) {
+        throw CWordsError("cannot open " + DescribeText(path) + ": " + OpenFailure(path));
+    }
+    std::optional<CProgressLine> progress;
+    if (terminal != nullptr && !standardInput) {
+        if (const auto size = FileSize(path); size && *size > PROGRESS_FROM_BYTES) {
+            progress.emplace(*terminal, path, *size);
+        }
+    }
+    words.Clear();
+    // The line table takes the first words as the window would show them; nothing
+    // here lays them out or measures them.
+    CLineTable lines;
+    CTextLoader loader(words, lines, nullptr);
+    CCountingStream stream(file, progress ? &*progress : nullptr);
+    try {
+        loader.ReadWords(stream);
+    } catch (const CFileException& error) {
+        throw CWordsError("cannot read " + DescribeText(path) + ": " +
+                          std::strerror(error.m_lOsError));
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "model/WordTable.h"
+
+// Files larger than this show a progress line while they are read.
+inline constexpr std::uint64_t PROGRESS_FROM_BYTES = 4'000'000;
+
+// How messages name the text at path: 'x.txt', or standard input for "-".
+std::string DescribeText(const std::string& path);
+
+// Clears words and reads the text at path ("-": standard input) into it, cut into
+// words exactly as the window program cuts them. With a terminal, a file larger than
+// PROGRESS_FROM_BYTES shows a progress line there while it is read. Raises
+// CWordsError when the text cannot be opened or read; out of memory and the model's
+// own exceptions pass through.
+void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the companion prints of a text.
+enum class EWordsOutput { Rows, Tsv, Summary, Walk, Help, Version };
+
+struct CWordsOptions {
+    EWordsOutput m_output = EWordsOutput::Rows;
+    std::string m_strPath = "Pelmar.txt";  // "-" is standard input
+    std::uint64_t m_nWalkLength = 0;       // with Walk: at least 1
+    std::optional<std::string> m_from;     // with Walk: the first word, lower-cased
+};
+
+// Reads the arguments after the program's name. --help and --version end the
+// reading where they stand. Raises CWordsError for anything it cannot use.
+CWordsOptions ParseOptions(std::span<const std::string_view> args);
+
+// The text that --help prints.
+std::string_view UsageText();
+
+inline constexpr std::string_view WORDS_VERSION = "pelmarshuffle-words 1.0";

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "words/Options.h"
+
+// Does what options ask: loads the text and prints it as rows, TSV, summary or walk
+// on out, or prints the help or the version. A walk draws from the process's
+// generator. Nothing reaches out before the text has loaded and the walk's start is
+// known, so a failure (raised as for LoadWords and WalkStart) leaves out empty.
+void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* terminal);
+
+// The whole program over the arguments after its name: the result goes to out, a
+// progress line to err when errIsTerminal, and a failure to err as one line
+// "pelmarshuffle-words: <cause>". Returns the exit status, 0, or 2 after a failure.
+int WordsMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+              bool errIsTerminal);
