@@ -48,10 +48,10 @@ void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view tex
     if (m_pPainter == nullptr) {
         return;
     }
-    m_pPainter->setFont(ToQFont(font));
+    // A laid-out text is placed by the top-left corner of its character cell.
+    m_pPainter->setFont(m_cache.Font(font));
     m_pPainter->setPen(ToQColor(colour));
-    m_pPainter->drawText(QPoint(topLeft.x, topLeft.y + m_pPainter->fontMetrics().ascent()),
-                         ToQString(text));
+    m_pPainter->drawStaticText(QPoint(topLeft.x, topLeft.y), m_cache.Text(font, text));
 }
 
 QFont CQtSurface::ToQFont(const CFont& font) {

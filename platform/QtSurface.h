@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "platform/DrawingSurface.h"
+#include "platform/TextCache.h"
 
 class QPaintDevice;
 class QPainter;
@@ -30,4 +31,5 @@ public:
 private:
     const QPaintDevice& m_device;
     QPainter* m_pPainter;
+    CTextCache m_cache;  // for drawing
 };
