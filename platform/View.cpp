@@ -1,10 +1,12 @@
 #include "platform/View.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimerEvent>
 #include <exception>
 
+#include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
 #include "platform/QtSurface.h"
 
@@ -29,6 +31,10 @@ CView::CView(QWidget* parent) : QWidget(parent) {
     // Hover is followed without a button held, and the keys come here.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+CFrameWnd* CView::GetParentFrame() const {
+    return dynamic_cast<CFrameWnd*>(window());
 }
 
 std::unique_ptr<CDC> CView::GetDC() {
@@ -91,6 +97,10 @@ void CView::timerEvent(QTimerEvent* event) {
 void CView::keyPressEvent(QKeyEvent* event) {
     Guarded([&] { OnKeyDown(VirtualKeyOf(event->key())); });
     QWidget::keyPressEvent(event);
+}
+
+void CView::contextMenuEvent(QContextMenuEvent* event) {
+    Guarded([&] { OnContextMenu({event->globalPos().x(), event->globalPos().y()}); });
 }
 
 void CView::paintEvent(QPaintEvent* /*event*/) {

@@ -6,9 +6,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/CmdTarget.h"
 #include "platform/Geometry.h"
 #include "platform/Wnd.h"
 
+class CDocument;
+class CFrameWnd;
 class CPaintDC;
 
 // Virtual-key codes of the keys the program answers.
@@ -18,9 +21,14 @@ inline constexpr unsigned VK_F1 = 0x70;
 // The base of a view window: a widget that lends its surface for measuring and turns
 // Qt's events into the handlers below. Each handler runs, then Qt's default handling;
 // an exception out of a handler is dropped there and never reaches Qt's event loop.
-class CView : public QWidget, public CWnd {
+class CView : public QWidget, public CWnd, public CCmdTarget {
 public:
     explicit CView(QWidget* parent = nullptr);
+
+    void SetDocument(CDocument* document) { m_pDocument = document; }
+    CDocument* GetDocument() const { return m_pDocument; }
+    // The frame around this view, or null.
+    CFrameWnd* GetParentFrame() const;
 
     std::unique_ptr<CDC> GetDC() override;
     void PostClose() override;
@@ -45,6 +53,8 @@ protected:
     virtual void OnMouseMove(CPoint /*point*/) {}
     virtual void OnTimer(unsigned /*id*/) {}
     virtual void OnKeyDown(unsigned /*nChar*/) {}
+    // A request for the context menu at point, in screen pixels.
+    virtual void OnContextMenu(CPoint /*point*/) {}
     // True when the background counts as erased; a window that says so paints every
     // pixel itself.
     virtual bool OnEraseBkgnd(CPaintDC* pDC) = 0;
@@ -53,12 +63,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     template <class Handler>
     static void Guarded(Handler handler) noexcept;
 
+    CDocument* m_pDocument = nullptr;
     std::map<unsigned, QBasicTimer> m_timers;
     bool m_bDestroyed = false;
 };

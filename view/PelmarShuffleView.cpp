@@ -1,10 +1,12 @@
 #include "view/PelmarShuffleView.h"
 
+#include <QMenu>
 #include <chrono>
 #include <utility>
 
 #include "loader/Reshuffle.h"
 #include "loader/TextLoader.h"
+#include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
 #include "view/TextLocator.h"
 
@@ -15,7 +17,8 @@ constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kGreyedText = RGB(200, 200, 200);
 }  // namespace
 
-CPelmarShuffleView::CPelmarShuffleView(QWidget* parent) : CView(parent) {
+CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
+    : CView(parent), m_pGivenText(given) {
     // Every paint covers the whole window: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -52,7 +55,7 @@ int CPelmarShuffleView::OnCreate() {
     }
     KillTimer(SHUFFLE_TIMER_ID);
     SetTimer(SHUFFLE_TIMER_ID, kShufflePeriod);
-    return LocateText(*this) ? 0 : -1;
+    return LocateText(*this, m_pGivenText) ? 0 : -1;
 }
 
 void CPelmarShuffleView::OnDestroy() {
@@ -90,6 +93,22 @@ void CPelmarShuffleView::OnKeyDown(unsigned nChar) {
         if (CWnd* main = AfxGetMainWnd(); main != nullptr) {
             main->PostClose();
         }
+    }
+}
+
+void CPelmarShuffleView::OnContextMenu(CPoint point) {
+    CFrameWnd* frame = GetParentFrame();
+    if (frame == nullptr) {
+        return;
+    }
+    QMenu menu(this);
+    const QAction* probabilities = menu.addAction("&Probabilities");
+    const QAction* about = menu.addAction("&About PelmarShuffle...");
+    const QAction* chosen = menu.exec(QPoint(point.x, point.y));
+    if (chosen == probabilities) {
+        frame->SendCommand(ID_VIEW_PROBABILITIES);
+    } else if (chosen == about) {
+        frame->SendCommand(ID_APP_ABOUT);
     }
 }
 

@@ -9,7 +9,10 @@
 #include "platform/MemDC.h"
 #include "platform/View.h"
 
+struct CGivenText;
+
 inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
+inline constexpr unsigned ID_VIEW_PROBABILITIES = 32771;
 
 // The window in which the text is shown and explored. Owns the word table of the
 // loaded text, its shown lines, the hover state, the focus mode and the off-screen
@@ -17,7 +20,9 @@ inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
 // move and every tick, and the view is repainted at once after each.
 class CPelmarShuffleView : public CView {
 public:
-    explicit CPelmarShuffleView(QWidget* parent = nullptr);
+    // given, when not null, names the text to load in place of locating one; it must
+    // outlive the view's creation.
+    explicit CPelmarShuffleView(QWidget* parent = nullptr, CGivenText* given = nullptr);
     ~CPelmarShuffleView() override;
 
     // Replaces the view's text with the file at path. False, with the view unchanged,
@@ -42,12 +47,15 @@ protected:
     void OnTimer(unsigned id) override;
     // F1 toggles focus mode, without a repaint; Escape closes the main window.
     void OnKeyDown(unsigned nChar) override;
+    // Offers the word probabilities and the About box, as commands to the frame.
+    void OnContextMenu(CPoint point) override;
     bool OnEraseBkgnd(CPaintDC* pDC) override;
     void OnDraw(CPaintDC* pDC) override;
 
 private:
     void DrawLine(int line);
 
+    CGivenText* m_pGivenText;
     CWordTable m_words;
     CLineTable m_lines;
     CPlacedWord* m_pHovered = nullptr;  // not owned; null exactly when m_nHoverLine is -1

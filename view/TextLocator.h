@@ -1,8 +1,17 @@
 #pragma once
 
+#include <string>
+
 class CPelmarShuffleView;
 
-// Loads view's text: "Pelmar.txt" in the current directory, else the file the user
-// picks in an open-file dialog, offered once. False when neither loads; a read error
-// raises.
-bool LocateText(CPelmarShuffleView& view);
+// A text file named in advance, to be loaded in place of locating "Pelmar.txt".
+struct CGivenText {
+    std::string path;
+    std::string failure;  // why it could not be loaded, once that has happened
+};
+
+// Loads view's text: the given file when there is one, else "Pelmar.txt" in the
+// current directory, else the file the user picks in an open-file dialog, offered
+// once. False when none loads; a read error raises, except from a given file, whose
+// failure of any kind is told in given->failure.
+bool LocateText(CPelmarShuffleView& view, CGivenText* given);

@@ -1,0 +1,25 @@
+#include "app/AboutDlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/DialogUnits.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About PelmarShuffle");
+    setFixedSize(DialogUnits(235, 55));
+    auto* icon = new QLabel(this);
+    icon->setGeometry(DialogUnits(11, 17, 20, 20));
+    icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
+    auto* name = new QLabel("PelmarShuffle Version 1.0", this);
+    name->setTextFormat(Qt::PlainText);
+    name->setGeometry(DialogUnits(40, 10, 119, 8));
+    auto* rights = new QLabel("Copyright (C) 2026", this);
+    rights->setTextFormat(Qt::PlainText);
+    rights->setGeometry(DialogUnits(40, 25, 119, 8));
+    auto* ok = new QPushButton("OK", this);
+    ok->setGeometry(DialogUnits(178, 7, 50, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,55 @@
+#include "app/PelmarShuffleApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/PelmarShuffleDoc.h"
+#include "app/Resources.h"
+#include "platform/DocTemplate.h"
+#include "view/PelmarShuffleView.h"
+
+CPelmarShuffleApp::CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile)
+    : CWinApp("PelmarShuffle"), m_strDocumentFile(std::move(documentFile)) {
+    if (textFile) {
+        m_givenText = CGivenText{std::move(*textFile), {}};
+    }
+}
+
+bool CPelmarShuffleApp::OnCmdMsg(unsigned id) {
+    switch (id) {
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        case ID_FILE_NEW:
+            OnFileNew();
+            return true;
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string CPelmarShuffleApp::TextFailure() const {
+    return m_givenText ? m_givenText->failure : std::string();
+}
+
+bool CPelmarShuffleApp::InitInstance() {
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
+    CGivenText* given = m_givenText ? &*m_givenText : nullptr;
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+        MainFrameResources(), [] { return std::make_unique<CPelmarShuffleDoc>(); },
+        [] { return std::make_unique<CMainFrame>(); },
+        [given](QWidget* parent) { return new CPelmarShuffleView(parent, given); }));
+    if (!ProcessShellCommand(m_strDocumentFile)) {
+        return false;
+    }
+    MainFrame()->show();
+    MainFrame()->repaint();
+    return true;
+}
+
+void CPelmarShuffleApp::OnAppAbout() {
+    CAboutDlg(MainWidget()).exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/WinApp.h"
+#include "view/TextLocator.h"
+
+// The program: it starts with the text located and loaded into the view of its one
+// window, and offers the About box and the framework's New and Open.
+class CPelmarShuffleApp : public CWinApp {
+public:
+    // textFile, when given, is loaded as the text in place of locating "Pelmar.txt";
+    // documentFile, when given, is opened as the document once the window stands.
+    CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile);
+
+    bool OnCmdMsg(unsigned id) override;
+
+    // Why the given text could not be loaded, once start-up failed for it.
+    std::string TextFailure() const;
+
+protected:
+    bool InitInstance() override;
+
+private:
+    void OnAppAbout();
+
+    std::optional<CGivenText> m_givenText;
+    QString m_strDocumentFile;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Document.h"
+
+// The document the framework needs: it holds nothing, so it stores and loads nothing.
+class CPelmarShuffleDoc : public CDocument {
+public:
+    bool OnNewDocument() override;
+    void Serialize(CArchive& ar) override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/FrameResources.h"
+
+// The main frame's title, icon and accelerators.
+CFrameResources MainFrameResources();
+
+// The program's icon in all its sizes.
+QIcon ProgramIcon();

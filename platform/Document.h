@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/CmdTarget.h"
+
+class QIODevice;
+class CView;
+
+// The file a document is loaded from or stored to, with the direction.
+class CArchive {
+public:
+    CArchive(QIODevice& file, bool storing) : m_file(file), m_bStoring(storing) {}
+
+    bool IsStoring() const { return m_bStoring; }
+    QIODevice& File() const { return m_file; }
+
+private:
+    QIODevice& m_file;
+    bool m_bStoring;
+};
+
+// A document: a path, a persistent form written and read by Serialize, and the one
+// view that shows it. Handles Save and Save As; failures of either are shown to the
+// user as a message naming the file and the reason.
+class CDocument : public CCmdTarget {
+public:
+    // Back to no contents and no path.
+    virtual bool OnNewDocument();
+    // Opens path for reading and reads the document from it; false, after telling the
+    // user why, when it cannot be opened.
+    virtual bool OnOpenDocument(const QString& path);
+    virtual void Serialize(CArchive& ar) = 0;
+
+    bool OnCmdMsg(unsigned id) override;
+
+    const QString& GetPathName() const { return m_strPathName; }
+    void SetView(CView* view) { m_pView = view; }
+    // Has the view repaint.
+    void UpdateAllViews();
+
+private:
+    // Asks for a name when there is none; a document opened from a file is never
+    // written back, so that storing its empty form cannot wipe the user's file.
+    void OnFileSave();
+    void OnFileSaveAs();
+    bool OnSaveDocument(const QString& path);
+
+    QString m_strPathName;
+    bool m_bFromOpen = false;  // the path came from Open
+    CView* m_pView = nullptr;
+};
+
+// Tells the user that path could not be opened, and why.
+void ReportFileError(const QString& path, const QString& reason);

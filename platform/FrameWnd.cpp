@@ -1,0 +1,91 @@
+#include "platform/FrameWnd.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "platform/Document.h"
+#include "platform/QtSurface.h"
+#include "platform/View.h"
+#include "platform/WinApp.h"
+
+CFrameWnd::CFrameWnd() : QWidget(nullptr) {}
+
+bool CFrameWnd::LoadFrame(const CFrameResources& resources, CDocument& document,
+                          const std::function<CView*(QWidget* parent)>& makeView) {
+    CREATESTRUCT cs{windowFlags(), QSize()};
+    if (!PreCreateWindow(cs)) {
+        return false;
+    }
+    setWindowFlags(cs.flags);
+    m_outerSize = cs.size;
+    if (m_outerSize.isValid()) {
+        FitOuterSize();
+    }
+    setWindowTitle(resources.title);
+    setWindowIcon(resources.icon);
+    for (const CAccelerator& accelerator : resources.accelerators) {
+        auto* action = new QAction(this);
+        action->setShortcut(accelerator.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, command = accelerator.command] { SendCommand(command); });
+        addAction(action);
+    }
+
+    m_pDocument = &document;
+    m_pView = makeView(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pView);
+    m_pView->SetDocument(&document);
+    document.SetView(m_pView);
+    if (!m_pView->Create()) {
+        document.SetView(nullptr);
+        return false;
+    }
+    m_pView->setFocus();
+    return true;
+}
+
+void CFrameWnd::SendCommand(unsigned id) {
+    for (CCmdTarget* target :
+         {static_cast<CCmdTarget*>(m_pView), static_cast<CCmdTarget*>(m_pDocument),
+          static_cast<CCmdTarget*>(this), static_cast<CCmdTarget*>(AfxGetApp())}) {
+        if (target != nullptr && target->OnCmdMsg(id)) {
+            return;
+        }
+    }
+}
+
+std::unique_ptr<CDC> CFrameWnd::GetDC() {
+    return std::make_unique<CDC>(std::make_unique<CQtSurface>(*this));
+}
+
+void CFrameWnd::PostClose() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.flags = Qt::Window;
+    return true;
+}
+
+void CFrameWnd::showEvent(QShowEvent* event) {
+    FitOuterSize();
+    QWidget::showEvent(event);
+}
+
+void CFrameWnd::moveEvent(QMoveEvent* event) {
+    // The window system may report the frame only once it has placed the window.
+    FitOuterSize();
+    QWidget::moveEvent(event);
+}
+
+void CFrameWnd::FitOuterSize() {
+    if (!m_outerSize.isValid()) {
+        return;
+    }
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    setFixedSize(m_outerSize.shrunkBy(frame));
+}

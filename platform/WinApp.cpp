@@ -1,0 +1,127 @@
+#include "platform/WinApp.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "platform/Document.h"
+#include "platform/FrameWnd.h"
+
+namespace {
+CWinApp* theApp = nullptr;
+
+const char kRecentFileList[] = "Recent File List";
+const char kSettings[] = "Settings";
+}  // namespace
+
+CWinApp* AfxGetApp() {
+    return theApp;
+}
+
+CWinApp::CWinApp(QString appName) : m_strAppName(std::move(appName)) {
+    theApp = this;
+}
+
+CWinApp::~CWinApp() {
+    theApp = nullptr;
+}
+
+int CWinApp::Run() {
+    const bool started = InitInstance();
+    const int status = started ? QApplication::exec() : 1;
+    AfxSetMainWnd(nullptr);
+    m_pMainFrame.reset();
+    m_pDocument.reset();
+    SaveStdProfileSettings();
+    return status;
+}
+
+void CWinApp::SetRegistryKey(const QString& key) {
+    m_pProfile =
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, key, m_strAppName);
+}
+
+void CWinApp::LoadStdProfileSettings(int maxRecent) {
+    m_nMaxRecent = maxRecent;
+    m_recentFiles.clear();
+    for (int i = 1; i <= maxRecent; ++i) {
+        m_recentFiles.append(
+            m_pProfile->value(QString("%1/File%2").arg(kRecentFileList).arg(i)).toString());
+    }
+    m_recentFiles.removeAll(QString());
+    m_nPreviewPages = m_pProfile->value(QString("%1/PreviewPages").arg(kSettings), 0).toInt();
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
+    m_pDocTemplate = std::move(docTemplate);
+}
+
+bool CWinApp::ProcessShellCommand(const QString& fileName) {
+    m_pDocument = m_pDocTemplate->CreateNewDocument();
+    m_pMainFrame = m_pDocTemplate->CreateNewFrame(*m_pDocument);
+    if (m_pMainFrame == nullptr) {
+        m_pDocument.reset();
+        QMessageBox::warning(nullptr, m_strAppName, "Failed to create empty document.");
+        return false;
+    }
+    m_pDocument->OnNewDocument();
+    AfxSetMainWnd(m_pMainFrame.get());
+    if (!fileName.isEmpty() && !OpenDocumentFile(fileName)) {
+        AfxSetMainWnd(nullptr);
+        m_pMainFrame.reset();
+        return false;
+    }
+    return true;
+}
+
+void CWinApp::AddToRecentFileList(const QString& path) {
+    m_recentFiles.removeAll(path);
+    m_recentFiles.prepend(path);
+    while (m_recentFiles.size() > m_nMaxRecent) {
+        m_recentFiles.removeLast();
+    }
+}
+
+QWidget* CWinApp::MainWidget() const {
+    return m_pMainFrame.get();
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pDocument != nullptr && m_pDocument->OnNewDocument()) {
+        m_pDocument->UpdateAllViews();
+    }
+}
+
+void CWinApp::OnFileOpen() {
+    QFileDialog dialog(MainWidget(), "Open", QString(), "All Files (*.*)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        OpenDocumentFile(dialog.selectedFiles().constFirst());
+    }
+}
+
+bool CWinApp::OpenDocumentFile(const QString& path) {
+    if (!m_pDocument->OnOpenDocument(path)) {
+        return false;
+    }
+    m_pDocument->UpdateAllViews();
+    return true;
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pProfile == nullptr) {
+        return;
+    }
+    m_pProfile->remove(kRecentFileList);
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        m_pProfile->setValue(QString("%1/File%2").arg(kRecentFileList).arg(i + 1),
+                             m_recentFiles[i]);
+    }
+    if (m_nPreviewPages != 0) {
+        m_pProfile->setValue(QString("%1/PreviewPages").arg(kSettings), m_nPreviewPages);
+    }
+    m_pProfile->sync();
+}
