@@ -15,14 +15,15 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const QString& path) {
-    QFile file(path);
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    QFile file(fullPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(path, file.errorString());
+        ReportFileError(fullPath, file.errorString());
         return false;
     }
     CArchive ar(file, false);
     Serialize(ar);
-    m_strPathName = QFileInfo(path).absoluteFilePath();
+    m_strPathName = fullPath;
     m_bFromOpen = true;
     AfxGetApp()->AddToRecentFileList(m_strPathName);
     return true;

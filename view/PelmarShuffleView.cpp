@@ -102,14 +102,9 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
         return;
     }
     QMenu menu(this);
-    const QAction* probabilities = menu.addAction("&Probabilities");
-    const QAction* about = menu.addAction("&About PelmarShuffle...");
-    const QAction* chosen = menu.exec(QPoint(point.x, point.y));
-    if (chosen == probabilities) {
-        frame->SendCommand(ID_VIEW_PROBABILITIES);
-    } else if (chosen == about) {
-        frame->SendCommand(ID_APP_ABOUT);
-    }
+    menu.addAction("&Probabilities", [frame] { frame->SendCommand(ID_VIEW_PROBABILITIES); });
+    menu.addAction("&About PelmarShuffle...", [frame] { frame->SendCommand(ID_APP_ABOUT); });
+    menu.exec(QPoint(point.x, point.y));
 }
 
 bool CPelmarShuffleView::OnEraseBkgnd(CPaintDC* /*pDC*/) {

@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Action = CCommandLine::Action;
+
+TEST(CommandLineTest, ReadsTheTextTheDocumentAndTheQuestions) {
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        std::optional<std::string> text;
+        std::string document;
+    };
+    const Case cases[] = {
+        {{}, Action::Run, {}, ""},
+        {{"notes.dat"}, Action::Run, {}, "notes.dat"},
+        {{"--text", "mine.txt"}, Action::Run, "mine.txt", ""},
+        {{"--text=mine.txt", "doc"}, Action::Run, "mine.txt", "doc"},
+        {{"--", "--text"}, Action::Run, {}, "--text"},
+        {{"-"}, Action::Run, {}, "-"},
+        {{"--help", "--bogus"}, Action::Help, {}, ""},
+        {{"-h"}, Action::Help, {}, ""},
+        {{"--version"}, Action::Version, {}, ""},
+        {{"--bogus"}, Action::Error, {}, ""},
+        {{"--text"}, Action::Error, {}, ""},
+        {{"--text="}, Action::Error, {}, ""},
+        {{"one", "two"}, Action::Error, {}, ""},
+    };
+    for (const Case& c : cases) {
+        const CCommandLine line = ParseCommandLine(c.args);
+        const std::string args = ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.action, c.action) << args;
+        if (c.action == Action::Run) {
+            EXPECT_EQ(line.textFile, c.text) << args;
+            EXPECT_EQ(line.documentFile, c.document) << args;
+        }
+        EXPECT_EQ(line.error.empty(), c.action != Action::Error) << args;
+    }
+}
+
+struct Outcome {
+    int status;
+    std::string output;  // standard output and standard error together
+};
+
+// Runs the program with the given arguments and environment assignments.
+Outcome RunProgram(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), got);
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
+    const std::string program =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(PELMAR_PROGRAM);
+    const Outcome help = RunProgram(program + " --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("Usage: pelmarshuffle [--text TEXT] [FILE]"), std::string::npos);
+
+    const Outcome version = RunProgram(program + " --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "pelmarshuffle 1.0\n");
+
+    const Outcome wrong = RunProgram(program + " --bogus");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.output,
+              "pelmarshuffle: unknown option '--bogus'\n"
+              "Try 'pelmarshuffle --help' for more information.\n");
+
+    const Outcome headless = RunProgram(program);
+    EXPECT_EQ(headless.status, 1);
+    EXPECT_NE(headless.output.find("xvfb-run pelmarshuffle"), std::string::npos);
+    EXPECT_EQ(headless.output.find("qt.qpa"), std::string::npos) << "no abort from Qt";
+}
+
+}  // namespace

@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/MainFrame.h"
+#include "app/PelmarShuffleApp.h"
+#include "app/WordProbabilitiesDlg.h"
+#include "model/ProbabilityRows.h"
+#include "support/ExplorerFixture.h"
+#include "support/ModalScript.h"
+
+namespace {
+
+using Step = ModalScript::Step;
+
+// Reads a whole file.
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Step ExpectMessage(QString text) {
+    return [text](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(box->windowTitle(), "PelmarShuffle");
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
+Step ChooseFile(QString title, QString name) {
+    return [title, name](QWidget& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), title);
+        // Typed into the name field, as a user does.
+        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nameField, nullptr);
+        nameField->setText(QDir::current().absoluteFilePath(name));
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    };
+}
+
+class StartUpTest : public ExplorerTest {
+protected:
+    // Runs the program's start-up and event loop; once the window is up, does what
+    // `whileRunning` says and then closes the window. Returns the exit status.
+    int RunApp(CPelmarShuffleApp& app, std::function<void(CMainFrame&)> whileRunning = {}) {
+        QTimer::singleShot(0, [&app, whileRunning] {
+            auto& frame = static_cast<CMainFrame&>(*app.MainFrame());
+            if (whileRunning) {
+                whileRunning(frame);
+            }
+            frame.close();
+        });
+        return app.Run();
+    }
+
+    static CPelmarShuffleView& ViewOf(CMainFrame& frame) {
+        return static_cast<CPelmarShuffleView&>(*frame.GetActiveView());
+    }
+
+    static void Press(CMainFrame& frame, QKeyCombination key) {
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(frame.GetActiveView(), key.key(), key.keyboardModifiers());
+    }
+
+    static QString SettingsValue(const QString& key) {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope,
+                         "Local AppWizard-Generated Applications", "PelmarShuffle")
+            .value(key)
+            .toString();
+    }
+};
+
+TEST_F(StartUpTest, WithPelmarTxtTheFixedWindowShowsTheText) {
+    WriteFile("Pelmar.txt", "the first words of the text");
+    CPelmarShuffleApp app({}, {});
+    bool shown = false;
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         shown = frame.isVisible();
+                         EXPECT_EQ(frame.windowTitle(), "PelmarShuffle");
+                         // The outer size; offscreen, the frame is two pixels wide.
+                         EXPECT_EQ(frame.frameGeometry().size(), QSize(640, 480));
+                         EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
+                         EXPECT_FALSE(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
+                         EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
+                         EXPECT_EQ(frame.GetActiveView()->size(), frame.size());
+                         EXPECT_EQ(AfxGetMainWnd(), static_cast<CWnd*>(&frame));
+                         const CLineTable& lines = ViewOf(frame).Lines();
+                         ASSERT_EQ(lines[0].size(), 6u);
+                         EXPECT_EQ(lines[0][5]->m_pEntry->Text(), "text");
+                     }),
+              0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
+TEST_F(StartUpTest, WithoutATextTheDialogThenTheMessageAndStatusOne) {
+    ModalScript script({[](QWidget& shown) {
+                            auto* dialog = qobject_cast<QFileDialog*>(&shown);
+                            ASSERT_NE(dialog, nullptr);
+                            EXPECT_EQ(dialog->windowTitle(), "Please locate Pelmar.txt...");
+                            const QWidgetList windows = QApplication::topLevelWidgets();
+                            EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                                                    [](QWidget* w) { return w->isVisible(); }),
+                                      1)
+                                << "the dialog shows before any main window";
+                            dialog->reject();
+                        },
+                        ExpectMessage("Failed to create empty document.")});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_EQ(script.answered, 2);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
+TEST_F(StartUpTest, AcceleratorsBecomeCommandsAndOnlyFOneAndEscapeReachTheView) {
+    WriteFile("Pelmar.txt", "keys and words");
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CPelmarShuffleView& view = ViewOf(frame);
+                         int keysSeen = 0;
+                         struct KeySpy : QObject {
+                             int& seen;
+                             explicit KeySpy(int& s) : seen(s) {}
+                             bool eventFilter(QObject*, QEvent* event) override {
+                                 // The modifier keys alone reach the view, as they should.
+                                 if (event->type() == QEvent::KeyPress) {
+                                     const int key = static_cast<QKeyEvent*>(event)->key();
+                                     seen += key < Qt::Key_Shift || key > Qt::Key_Alt;
+                                 }
+                                 return false;
+                             }
+                         } spy(keysSeen);
+                         view.installEventFilter(&spy);
+                         for (QKeyCombination key :
+                              {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_C,
+                               Qt::CTRL | Qt::Key_V, Qt::ALT | Qt::Key_Backspace,
+                               Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert,
+                               Qt::SHIFT | Qt::Key_Insert, QKeyCombination(Qt::Key_F6),
+                               Qt::SHIFT | Qt::Key_F6, Qt::CTRL | Qt::Key_N}) {
+                             Press(frame, key);
+                         }
+                         EXPECT_EQ(keysSeen, 0) << "every one became a command";
+                         EXPECT_TRUE(view.Focus());
+                         EXPECT_EQ(view.Words().Entries().size(), 3u);
+                         EXPECT_TRUE(frame.isVisible());
+
+                         Press(frame, QKeyCombination(Qt::Key_F1));
+                         EXPECT_EQ(keysSeen, 1);
+                         EXPECT_FALSE(view.Focus());
+                         view.removeEventFilter(&spy);
+                     }),
+              0);
+}
+
+TEST_F(StartUpTest, EscapeInTheViewClosesTheProgram) {
+    WriteFile("Pelmar.txt", "closing words");
+    CPelmarShuffleApp app({}, {});
+    QTimer::singleShot(0, [&] {
+        auto& frame = static_cast<CMainFrame&>(*app.MainFrame());
+        Press(frame, QKeyCombination(Qt::Key_Escape));
+    });
+    EXPECT_EQ(app.Run(), 0);
+}
+
+TEST_F(StartUpTest, OpenTakesTheFileAsTheDocumentAndSaveNeverWritesIt) {
+    WriteFile("Pelmar.txt", "the shown text");
+    WriteFile("notes.dat", "the user's own bytes");
+    ModalScript script({[](QWidget& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        ChooseFile("Open", "notes.dat")(shown);
+    }});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         Press(frame, Qt::CTRL | Qt::Key_O);
+                         EXPECT_EQ(app.Document()->GetPathName(),
+                                   QDir::current().absoluteFilePath("notes.dat"));
+                         EXPECT_EQ(ViewOf(frame).Lines()[0][2]->m_pEntry->Text(), "text");
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                         EXPECT_EQ(frame.windowTitle(), "PelmarShuffle");
+                     }),
+              0);
+    EXPECT_EQ(script.answered, 1) << "Save asked nothing";
+    EXPECT_EQ(Bytes("notes.dat"), "the user's own bytes");
+    EXPECT_EQ(SettingsValue("Recent File List/File1"),
+              QDir::current().absoluteFilePath("notes.dat"));
+}
+
+TEST_F(StartUpTest, SaveAsksForANameOnceAndAsksBeforeReplacing) {
+    WriteFile("Pelmar.txt", "the shown text");
+    WriteFile("taken.dat", "already here");
+    ModalScript script({[](QWidget& shown) {
+                            auto* dialog = qobject_cast<QFileDialog*>(&shown);
+                            ASSERT_NE(dialog, nullptr);
+                            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+                            EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
+                            ASSERT_EQ(dialog->selectedFiles().size(), 1);
+                            EXPECT_TRUE(dialog->selectedFiles()[0].endsWith("/Untitled"));
+                            ChooseFile("Save As", "taken.dat")(shown);
+                        },
+                        [](QWidget& shown) {
+                            auto* box = qobject_cast<QMessageBox*>(&shown);
+                            ASSERT_NE(box, nullptr);
+                            EXPECT_TRUE(box->text().contains("replace"))
+                                << box->text().toStdString();
+                            box->button(QMessageBox::Yes)->click();
+                        }});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                         EXPECT_EQ(Bytes("taken.dat"), "") << "the empty document";
+                         WriteFile("taken.dat", "written since");
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                         EXPECT_EQ(Bytes("taken.dat"), "") << "saved again without a question";
+                         Press(frame, Qt::CTRL | Qt::Key_N);
+                         EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
+                     }),
+              0);
+    EXPECT_EQ(script.answered, 2);
+    EXPECT_EQ(SettingsValue("Recent File List/File1"),
+              QDir::current().absoluteFilePath("taken.dat"));
+}
+
+TEST_F(StartUpTest, TheRecentFileListKeepsTheFourNewestFirstAcrossRuns) {
+    WriteFile("Pelmar.txt", "words");
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope,
+                  "Local AppWizard-Generated Applications", "PelmarShuffle")
+            .remove("Recent File List");
+    }
+    for (const char* name : {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"}) {
+        WriteFile(name, "");
+        CPelmarShuffleApp app({}, name);
+        EXPECT_EQ(RunApp(app), 0);
+    }
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame&) {
+                         const QDir here = QDir::current();
+                         EXPECT_EQ(
+                             app.RecentFiles(),
+                             (QStringList{
+                                 here.absoluteFilePath("e.dat"), here.absoluteFilePath("d.dat"),
+                                 here.absoluteFilePath("c.dat"), here.absoluteFilePath("b.dat")}));
+                     }),
+              0);
+    EXPECT_TRUE(SettingsValue("Recent File List/File5").isEmpty());
+    EXPECT_EQ(SettingsValue("Recent File List/File4"), QDir::current().absoluteFilePath("b.dat"));
+    EXPECT_TRUE(SettingsValue("Settings/PreviewPages").isEmpty());
+}
+
+TEST_F(StartUpTest, AFileOnTheCommandLineIsTheDocumentNeverTheText) {
+    WriteFile("Pelmar.txt", "the text");
+    WriteFile("doc.txt", "not the text");
+    CPelmarShuffleApp app({}, "doc.txt");
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         EXPECT_EQ(app.Document()->GetPathName(),
+                                   QDir::current().absoluteFilePath("doc.txt"));
+                         EXPECT_EQ(ViewOf(frame).Words().Entries().size(), 2u);
+                         EXPECT_NE(ViewOf(frame).Words().FindEntry("text"), nullptr);
+                         EXPECT_EQ(ViewOf(frame).Words().FindEntry("not"), nullptr);
+                     }),
+              0);
+}
+
+TEST_F(StartUpTest, AMissingCommandLineFileIsReportedAfterTheTextAndEndsTheProgram) {
+    WriteFile("Pelmar.txt", "the text");
+    const QString missing = QDir::current().absoluteFilePath("missing.dat");
+    ModalScript script(
+        {ExpectMessage(QString("Cannot open \"%1\": No such file or directory.").arg(missing))});
+    CPelmarShuffleApp app({}, "missing.dat");
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_EQ(script.answered, 1);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
+TEST_F(StartUpTest, AGivenTextReplacesPelmarTxtWithoutADialog) {
+    WriteFile("Pelmar.txt", "default words");
+    WriteFile("mine.txt", "my own text here");
+    CPelmarShuffleApp app(std::string("mine.txt"), {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         EXPECT_EQ(ViewOf(frame).Lines()[0][0]->m_pEntry->Text(), "my");
+                     }),
+              0);
+}
+
+TEST_F(StartUpTest, AGivenTextThatCannotBeLoadedFailsTheStartWithItsReason) {
+    WriteFile("Pelmar.txt", "default words");
+    std::filesystem::create_directory("folder.txt");
+    for (const auto& [name, reason] :
+         {std::pair{"missing.txt", "No such file or directory"},
+          std::pair{"folder.txt", "not a regular file"},
+          std::pair{"/proc/self/mem", "Cannot read \"/proc/self/mem\": Input/output error"}}) {
+        ModalScript script({ExpectMessage("Failed to create empty document.")});
+        CPelmarShuffleApp app(std::string(name), {});
+        EXPECT_EQ(app.Run(), 1) << name;
+        EXPECT_EQ(app.TextFailure(), reason);
+        EXPECT_EQ(script.answered, 1);
+    }
+}
+
+TEST_F(StartUpTest, CommandsSentToTheMainWindowRunTheDialogs) {
+    std::string text;
+    for (int i = 0; i < 100; ++i) {
+        text += i < 10 ? "ten " : i < 19 ? "nine " : "filler ";
+    }
+    WriteFile("Pelmar.txt", text);
+    std::vector<std::string> rows;
+    ModalScript script({[&](QWidget& shown) {
+                            EXPECT_EQ(shown.windowTitle(), "Display word probabilities - ");
+                            auto* list = shown.findChild<QListWidget*>();
+                            ASSERT_NE(list, nullptr);
+                            for (int i = 0; i < list->count(); ++i) {
+                                rows.push_back(list->item(i)->text().toStdString());
+                            }
+                            qobject_cast<QDialog*>(&shown)->reject();
+                        },
+                        [](QWidget& shown) {
+                            EXPECT_EQ(shown.windowTitle(), "About PelmarShuffle");
+                            QStringList texts;
+                            for (const QLabel* label : shown.findChildren<QLabel*>()) {
+                                texts << label->text();
+                            }
+                            EXPECT_TRUE(texts.contains("PelmarShuffle Version 1.0"));
+                            qobject_cast<QDialog*>(&shown)->accept();
+                        }});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         frame.SendCommand(ID_VIEW_PROBABILITIES);
+                         frame.SendCommand(ID_APP_ABOUT);
+                     }),
+              0);
+    EXPECT_EQ(script.answered, 2);
+    // Ordered by the rows' text, not by the shares' values.
+    EXPECT_EQ(rows, (std::vector<std::string>{"10.0000 - ten  (10)", "81.0000 - filler  (81)",
+                                              "9.0000 - nine  (9)"}));
+}
+
+TEST_F(StartUpTest, TheRightButtonMenuReachesTheProbabilities) {
+    WriteFile("Pelmar.txt", "menu words");
+    bool listed = false;
+    ModalScript script({[](QWidget& shown) {
+                            auto* menu = qobject_cast<QMenu*>(&shown);
+                            ASSERT_NE(menu, nullptr);
+                            ASSERT_EQ(menu->actions().size(), 2);
+                            EXPECT_EQ(menu->actions()[1]->text(), "&About PelmarShuffle...");
+                            menu->actions()[0]->trigger();
+                            menu->close();
+                        },
+                        [&](QWidget& shown) {
+                            listed = shown.windowTitle() == "Display word probabilities - ";
+                            qobject_cast<QDialog*>(&shown)->accept();
+                        }});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         QWidget* view = frame.GetActiveView();
+                         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                                 view->mapToGlobal(QPoint(10, 10)));
+                         QApplication::sendEvent(view, &click);
+                     }),
+              0);
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(StartUpTest, TheProbabilitiesOfAnEmptyTextAreAnEmptyList) {
+    CWordTable empty;
+    CWordProbabilitiesDlg dialog;
+    dialog.m_pWords = &empty;
+    int rows = -1;
+    ModalScript script({[&](QWidget& shown) {
+        rows = shown.findChild<QListWidget*>()->count();
+        qobject_cast<QDialog*>(&shown)->reject();
+    }});
+    dialog.exec();
+    EXPECT_EQ(rows, 0);
+}
+
+}  // namespace

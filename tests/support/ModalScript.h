@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+// Answers the modal dialogs and pop-up menus that show, in order: each step gets the
+// next window that appears and should close it. Counts the windows it answered.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget&)>;
+
+    explicit ModalScript(std::deque<Step> steps) : m_steps(std::move(steps)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start(10);
+    }
+
+    int answered = 0;
+    bool Done() const { return m_steps.empty(); }
+
+private:
+    void Poll() {
+        QWidget* shown = QApplication::activePopupWidget();
+        if (shown == nullptr) {
+            shown = QApplication::activeModalWidget();
+        }
+        if (shown == nullptr || shown == m_last || m_steps.empty()) {
+            return;
+        }
+        m_last = shown;
+        // From a timer of its own: a step may open the next window, whose modal loop
+        // must find this poll free to answer it.
+        QTimer::singleShot(1, shown, [step = std::move(m_steps.front()), shown] { step(*shown); });
+        m_steps.pop_front();
+        ++answered;
+    }
+
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
