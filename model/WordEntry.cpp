@@ -21,6 +21,7 @@ CWordEntry::~CWordEntry() = default;
 
 CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
     CWordLink& link = m_links[k][m_links[k].FindOrAdd(other)];
+    m_bSuccessorLinkedByHand |= k == LINK_SUCC;
     ++link.m_nCount;
     ++m_nLinkTotal[k];
     return &link;
@@ -30,7 +31,7 @@ void CWordEntry::LinkAfter(CWordEntry* previous) {
     CLinkList& predecessors = m_links[LINK_PRED];
     CWordLink& predecessor = predecessors[predecessors.FindOrAdd(previous)];
     CLinkList& successors = previous->m_links[LINK_SUCC];
-    if (predecessor.m_nCount == 0) {
+    if (predecessor.m_nCount == 0 && !previous->m_bSuccessorLinkedByHand) {
         // A new predecessor here is a new successor there.
         predecessor.m_nMirror = static_cast<std::uint32_t>(successors.Append(this));
     } else if (!successors.Holds(predecessor.m_nMirror, this)) {

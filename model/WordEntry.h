@@ -81,6 +81,8 @@ private:
     const std::string m_strText;
     std::uint32_t m_nCount = 1;
     std::array<CLinkList, 2> m_links;
+    // Whether AddLink has made a successor link, which has no mirror to find it by.
+    bool m_bSuccessorLinkedByHand = false;
     std::int32_t m_cy = -1;
     std::int32_t m_cx = -1;
     std::int32_t m_nAscent = -1;

@@ -167,6 +167,35 @@ TEST_F(WordTableTest, ALinkMadeByHandOnATableEntryIsCountedOnFromThere) {
     EXPECT_THAT(LinksOf(*x, LINK_SUCC), ElementsAre(Pair("y", 2), Pair("z", 1)));
 }
 
+// A pairing counted first by AddLink on one side, then by the table: each side keeps
+// one link for it, counted on, whichever side was linked by hand.
+TEST_F(WordTableTest, AHandMadeLinkAndTheTablesPairingShareOneLinkOnEitherSide) {
+    for (int k : {LINK_PRED, LINK_SUCC}) {
+        SCOPED_TRACE(k);
+        CWordTable table;
+        CWordEntry* x = table.AddOccurrence("x", nullptr);
+        CWordEntry* y = table.AddOccurrence("y", nullptr);
+        table.AddOccurrence("z", nullptr);
+        if (k == LINK_SUCC) {
+            y->AddLink(x, LINK_SUCC);
+        } else {
+            x->AddLink(y, LINK_PRED);
+        }
+        table.AddOccurrence("y", nullptr);
+        table.AddOccurrence("x", nullptr);
+        table.AddOccurrence("y", nullptr);
+        table.AddOccurrence("x", nullptr);
+
+        // The hand-made link is one more on its side only.
+        const int bySucc = k == LINK_SUCC ? 1 : 0;
+        const int byPred = k == LINK_PRED ? 1 : 0;
+        EXPECT_EQ(LinksOf(*y, LINK_SUCC), (LinkList{{"z", 1}, {"x", 2 + bySucc}}));
+        EXPECT_EQ(LinksOf(*x, LINK_PRED), (LinkList{{"y", 2 + byPred}}));
+        EXPECT_EQ(y->LinkTotal(LINK_SUCC), 3 + bySucc);
+        EXPECT_EQ(x->LinkTotal(LINK_PRED), 2 + byPred);
+    }
+}
+
 TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
     CWordEntry entry("word", nullptr);
     EXPECT_EQ(g_nTotalWords, 1);
