@@ -1,14 +1,7 @@
 #include "model/WordTable.h"
 
 #include <cstdint>
-#include <functional>
 #include <utility>
-
-namespace {
-std::uint32_t HashOf(std::string_view text) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text) >> 32);
-}
-}  // namespace
 
 CWordTable::~CWordTable() {
     Clear();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/KeyedHash.h"
 #include "model/PositionIndex.h"
 #include "model/WordEntry.h"
 
@@ -35,7 +36,12 @@ public:
 private:
     CWordEntry* Find(std::uint32_t hash, std::string_view text) const;
 
+    std::uint32_t HashOf(std::string_view text) const {
+        return static_cast<std::uint32_t>(m_hash(text) >> 32);
+    }
+
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
+    CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text
     CWordEntry* m_pLast = nullptr;
 };
