@@ -1,6 +1,9 @@
 #include "model/WordEntry.h"
 
+#include <limits>
 #include <utility>
+
+#include "model/TooManyWords.h"
 
 std::int32_t g_nTotalWords = 0;
 CWnd* g_pMeasureWnd = nullptr;
@@ -10,8 +13,15 @@ namespace {
 constexpr double kDrawScale = 1.0 / CRandom::MAX_DRAW;
 }  // namespace
 
-CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(text)) {
+void CountOneWord() {
+    if (g_nTotalWords == std::numeric_limits<std::int32_t>::max()) {
+        throw CTooManyWords();
+    }
     ++g_nTotalWords;
+}
+
+CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(text)) {
+    CountOneWord();
     if (window != nullptr) {
         g_pMeasureWnd = window;
     }

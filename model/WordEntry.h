@@ -19,6 +19,10 @@ inline constexpr int LINK_SUCC = 1;
 // every share.
 extern std::int32_t g_nTotalWords;
 
+// Adds one to g_nTotalWords, or raises CTooManyWords and leaves it as it is when it
+// holds the largest std::int32_t already. Every occurrence is counted through here.
+void CountOneWord();
+
 // The window whose surface words are measured on; the most recent non-null window
 // handed to an entry. Not owned.
 extern CWnd* g_pMeasureWnd;
@@ -27,7 +31,8 @@ extern CWnd* g_pMeasureWnd;
 // and its size and measured metrics.
 class CWordEntry {
 public:
-    // Counts one occurrence in g_nTotalWords; a non-null window becomes g_pMeasureWnd.
+    // Counts one occurrence in g_nTotalWords (CountOneWord); a non-null window becomes
+    // g_pMeasureWnd.
     CWordEntry(std::string text, CWnd* window);
     virtual ~CWordEntry();
     CWordEntry(const CWordEntry&) = delete;

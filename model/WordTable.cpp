@@ -11,8 +11,8 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
     const std::uint32_t hash = HashOf(text);
     CWordEntry* entry = Find(hash, text);
     if (entry != nullptr) {
+        CountOneWord();
         ++entry->m_nCount;
-        ++g_nTotalWords;
     } else {
         entry = m_entries.emplace_back(std::make_unique<CWordEntry>(std::move(text), window)).get();
         m_index.Insert(hash, m_entries.size() - 1);

@@ -21,7 +21,8 @@ public:
     CWordTable& operator=(const CWordTable&) = delete;
 
     // Counts one occurrence of text and links it to the occurrence added before it.
-    // window goes to a newly made entry. Never returns null.
+    // window goes to a newly made entry. Never returns null. Raises CTooManyWords,
+    // and changes nothing, when g_nTotalWords cannot count one more.
     CWordEntry* AddOccurrence(std::string text, CWnd* window);
 
     // The entry whose text equals text byte for byte, or null.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -229,6 +230,40 @@ TEST_F(TextLoaderTest, AReadErrorKeepsWhatWasReadWithoutLayoutAndDropsTheOpenWor
     EXPECT_EQ(m_lines[0][1]->m_x, 0) << "not laid out";
     EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0)
         << "nothing is measured while reading";
+}
+
+// "a a a ..." without end, a block at a time.
+class EndlessStream {
+public:
+    std::size_t Read(void* buffer, std::size_t count) {
+        auto* bytes = static_cast<char*>(buffer);
+        for (std::size_t i = 0; i < count; ++i) {
+            bytes[i] = (m_nServed++ % 2 == 0) ? 'a' : ' ';
+        }
+        return count;
+    }
+
+private:
+    std::uint64_t m_nServed = 0;
+};
+
+TEST_F(TextLoaderTest, ATextOfMoreWordsThanTheCountHoldsIsRefusedBeforeAnyCountWraps) {
+    constexpr std::int32_t kRoom = 100'000;
+    g_nTotalWords = std::numeric_limits<std::int32_t>::max() - kRoom;
+    EndlessStream stream;
+    try {
+        m_loader.ReadWords(stream);
+        ADD_FAILURE() << "an endless text was read to its end";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "The text has more than 2,147,483,647 words.");
+    }
+    EXPECT_EQ(g_nTotalWords, std::numeric_limits<std::int32_t>::max());
+    ASSERT_EQ(m_words.Entries().size(), 1u);
+    const CWordEntry& a = *m_words.Entries()[0];
+    EXPECT_EQ(a.Count(), static_cast<std::uint32_t>(kRoom));
+    EXPECT_EQ(a.LinkTotal(LINK_SUCC), kRoom - 1);
+    EXPECT_EQ(a.Links(LINK_PRED)[0].m_nCount, kRoom - 1);
+    EXPECT_GT(a.GetPointSize(), 0);
 }
 
 TEST_F(TextLoaderTest, AReadErrorFromTheFilePropagatesAfterTheOldTextIsGone) {

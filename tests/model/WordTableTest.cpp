@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/TooManyWords.h"
 #include "support/ModelGlobals.h"
 
 namespace {
@@ -194,6 +196,23 @@ TEST_F(WordTableTest, AHandMadeLinkAndTheTablesPairingShareOneLinkOnEitherSide) 
         EXPECT_EQ(y->LinkTotal(LINK_SUCC), 3 + bySucc);
         EXPECT_EQ(x->LinkTotal(LINK_PRED), 2 + byPred);
     }
+}
+
+TEST_F(WordTableTest, AnOccurrencePastTheLargestCountIsRefusedAndChangesNothing) {
+    CWordTable table;
+    table.AddOccurrence("a", nullptr);
+    const CWordEntry* b = table.AddOccurrence("b", nullptr);
+    g_nTotalWords = std::numeric_limits<std::int32_t>::max();
+    for (const char* word : {"a", "b", "new"}) {
+        EXPECT_THROW(table.AddOccurrence(word, nullptr), CTooManyWords) << word;
+    }
+    EXPECT_THROW(CWordEntry("loose", nullptr), CTooManyWords);
+    EXPECT_EQ(g_nTotalWords, std::numeric_limits<std::int32_t>::max());
+    EXPECT_THAT(EntriesOf(table), ElementsAre(Pair("a", 1u), Pair("b", 1u)));
+    EXPECT_THAT(LinksOf(*b, LINK_PRED), ElementsAre(Pair("a", 1)));
+    EXPECT_TRUE(b->Links(LINK_SUCC).empty());
+    EXPECT_EQ(table.Last(), b);
+    EXPECT_STREQ(CTooManyWords().what(), "The text has more than 2,147,483,647 words.");
 }
 
 TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
