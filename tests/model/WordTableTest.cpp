@@ -13,21 +13,14 @@
 
 #include "model/TooManyWords.h"
 #include "support/ModelGlobals.h"
+#include "support/ReferenceModel.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-using LinkList = std::vector<std::pair<std::string, int>>;
-
-LinkList LinksOf(const CWordEntry& entry, int k) {
-    LinkList links;
-    for (const CWordLink& link : entry.Links(k)) {
-        links.emplace_back(link.m_pEntry->Text(), link.m_nCount);
-    }
-    return links;
-}
+using LinkList = ReferenceModel::LinkList;
 
 std::vector<std::pair<std::string, unsigned>> EntriesOf(const CWordTable& table) {
     std::vector<std::pair<std::string, unsigned>> entries;
@@ -36,42 +29,6 @@ std::vector<std::pair<std::string, unsigned>> EntriesOf(const CWordTable& table)
     }
     return entries;
 }
-
-// The table's behaviour written as plainly as possible: linear walks in list order,
-// matching by text. The indexed table must agree with it in every order and count.
-struct ReferenceModel {
-    struct Entry {
-        unsigned count = 0;
-        LinkList links[2];
-    };
-    std::vector<std::string> order;
-    std::map<std::string, Entry> entries;
-
-    static void Count(LinkList& list, const std::string& target) {
-        for (auto& [text, count] : list) {
-            if (text == target) {
-                ++count;
-                return;
-            }
-        }
-        list.emplace_back(target, 1);
-    }
-
-    explicit ReferenceModel(const std::vector<std::string>& words) {
-        const std::string* last = nullptr;
-        for (const std::string& word : words) {
-            if (!entries.contains(word)) {
-                order.push_back(word);
-            }
-            ++entries[word].count;
-            if (last != nullptr) {
-                Count(entries[word].links[LINK_PRED], *last);
-                Count(entries[*last].links[LINK_SUCC], word);
-            }
-            last = &word;
-        }
-    }
-};
 
 class WordTableTest : public ModelTest {};
 
@@ -247,40 +204,7 @@ TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
         for (const std::string& word : words) {
             table.AddOccurrence(word, nullptr);
         }
-        const ReferenceModel reference(words);
-
-        ASSERT_EQ(table.Entries().size(), reference.order.size());
-        const auto n = static_cast<std::int64_t>(words.size());
-        std::int64_t countSum = 0;
-        std::int64_t totals[2] = {0, 0};
-        for (std::size_t i = 0; i < reference.order.size(); ++i) {
-            const CWordEntry& entry = *table.Entries()[i];
-            const ReferenceModel::Entry& expected = reference.entries.at(reference.order[i]);
-            EXPECT_EQ(entry.Text(), reference.order[i]);
-            EXPECT_EQ(table.FindEntry(entry.Text()), &entry);
-            EXPECT_EQ(entry.Count(), expected.count);
-            countSum += entry.Count();
-            for (int k : {LINK_PRED, LINK_SUCC}) {
-                EXPECT_EQ(LinksOf(entry, k), expected.links[k]);
-                std::int32_t sum = 0;
-                for (const CWordLink& link : entry.Links(k)) {
-                    sum += link.m_nCount;
-                    // Each link has its mirror in the target's opposite list, same count.
-                    const auto mirror = link.m_pEntry->Links(1 - k);
-                    const auto back =
-                        std::find_if(mirror.begin(), mirror.end(),
-                                     [&](const CWordLink& l) { return l.m_pEntry == &entry; });
-                    ASSERT_NE(back, mirror.end());
-                    EXPECT_EQ(back->m_nCount, link.m_nCount);
-                }
-                EXPECT_EQ(entry.LinkTotal(k), sum);
-                totals[k] += sum;
-            }
-        }
-        EXPECT_EQ(countSum, n);
-        EXPECT_EQ(g_nTotalWords, n);
-        EXPECT_EQ(totals[LINK_PRED], n > 0 ? n - 1 : 0);
-        EXPECT_EQ(totals[LINK_SUCC], n > 0 ? n - 1 : 0);
+        EXPECT_EQ(FirstTableFault(table, words), "");
     }
 }
 
