@@ -23,6 +23,9 @@ public:
         return m_links.size() - 1;
     }
 
+    // Makes room for this many more links at once.
+    void Reserve(std::size_t more) { m_links.reserve(m_links.size() + more); }
+
     // Whether the link at position exists and leads to target.
     bool Holds(std::size_t position, const CWordEntry* target) const {
         return position < m_links.size() && m_links[position].m_pEntry == target;

@@ -37,7 +37,7 @@ CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
     return &link;
 }
 
-void CWordEntry::LinkAfter(CWordEntry* previous) {
+void CWordEntry::LinkAfter(CWordEntry* previous, std::int32_t count) {
     CLinkList& predecessors = m_links[LINK_PRED];
     CWordLink& predecessor = predecessors[predecessors.FindOrAdd(previous)];
     CLinkList& successors = previous->m_links[LINK_SUCC];
@@ -48,10 +48,20 @@ void CWordEntry::LinkAfter(CWordEntry* previous) {
         // Links made by AddLink remember no mirror.
         predecessor.m_nMirror = static_cast<std::uint32_t>(successors.FindOrAdd(this));
     }
-    ++predecessor.m_nCount;
-    ++m_nLinkTotal[LINK_PRED];
-    ++successors[predecessor.m_nMirror].m_nCount;
-    ++previous->m_nLinkTotal[LINK_SUCC];
+    CountPairing(predecessor, previous, count);
+}
+
+void CWordEntry::AppendLinkAfter(CWordEntry* previous, std::int32_t count) {
+    CWordLink& predecessor = m_links[LINK_PRED][m_links[LINK_PRED].Append(previous)];
+    predecessor.m_nMirror = static_cast<std::uint32_t>(previous->m_links[LINK_SUCC].Append(this));
+    CountPairing(predecessor, previous, count);
+}
+
+void CWordEntry::CountPairing(CWordLink& predecessor, CWordEntry* previous, std::int32_t count) {
+    predecessor.m_nCount += count;
+    m_nLinkTotal[LINK_PRED] += count;
+    previous->m_links[LINK_SUCC][predecessor.m_nMirror].m_nCount += count;
+    previous->m_nLinkTotal[LINK_SUCC] += count;
 }
 
 CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {

@@ -77,10 +77,14 @@ private:
     friend class CWordTable;
 
     // Counts previous as a predecessor here and this entry as a successor of
-    // previous, as AddLink on both sides does, with one lookup instead of two: the
-    // table makes links only in mirrored pairs, and each predecessor link remembers
-    // where its mirror stands.
-    void LinkAfter(CWordEntry* previous);
+    // previous, count times, as AddLink on both sides does, with one lookup instead
+    // of two: the table makes links only in mirrored pairs, and each predecessor link
+    // remembers where its mirror stands.
+    void LinkAfter(CWordEntry* previous, std::int32_t count = 1);
+    // The same for a pairing that neither list holds yet: both links are appended.
+    void AppendLinkAfter(CWordEntry* previous, std::int32_t count);
+    // Adds count to predecessor, a link here, to its mirror and to both totals.
+    void CountPairing(CWordLink& predecessor, CWordEntry* previous, std::int32_t count);
 
     std::int32_t m_nLinkTotal[2] = {0, 0};
     const std::string m_strText;

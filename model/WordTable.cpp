@@ -9,34 +9,73 @@ CWordTable::~CWordTable() {
 
 CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
     const std::uint32_t hash = HashOf(text);
-    CWordEntry* entry = Find(hash, text);
-    if (entry != nullptr) {
+    std::size_t position = Find(hash, text);
+    if (position != CPositionIndex::npos) {
         CountOneWord();
-        ++entry->m_nCount;
+        ++m_entries[position]->m_nCount;
     } else {
-        entry = m_entries.emplace_back(std::make_unique<CWordEntry>(std::move(text), window)).get();
-        m_index.Insert(hash, m_entries.size() - 1);
+        position = m_entries.size();
+        m_entries.push_back(std::make_unique<CWordEntry>(std::move(text), window));
+        m_index.Insert(hash, position);
     }
-    if (m_pLast != nullptr) {
+    CWordEntry* entry = m_entries[position].get();
+    if (m_pLast != nullptr && m_pPairings != nullptr) {
+        m_pPairings->Count(static_cast<std::uint32_t>(m_nLast),
+                           static_cast<std::uint32_t>(position));
+    } else if (m_pLast != nullptr) {
         entry->LinkAfter(m_pLast);
     }
     m_pLast = entry;
+    m_nLast = position;
     return entry;
 }
 
-CWordEntry* CWordTable::FindEntry(std::string_view text) const {
-    return Find(HashOf(text), text);
+void CWordTable::LinkPairings() {
+    // Bulk mode ends here even if linking runs out of memory.
+    const std::unique_ptr<CPairCounts> counts = std::move(m_pPairings);
+    const std::vector<CPairCounts::Pairing> pairings = counts->InFirstSeenOrder();
+    // Each list grows once, by its new links.
+    std::vector<std::uint32_t> added(2 * m_entries.size());
+    for (const CPairCounts::Pairing& pairing : pairings) {
+        ++added[2 * pairing.next + LINK_PRED];
+        ++added[2 * pairing.previous + LINK_SUCC];
+    }
+    for (std::size_t position = 0; position < m_entries.size(); ++position) {
+        for (int k : {LINK_PRED, LINK_SUCC}) {
+            m_entries[position]->m_links[k].Reserve(added[2 * position + k]);
+        }
+    }
+    for (const CPairCounts::Pairing& pairing : pairings) {
+        CWordEntry* previous = m_entries[pairing.previous].get();
+        CWordEntry* next = m_entries[pairing.next].get();
+        const auto count = static_cast<std::int32_t>(pairing.count);
+        if (pairing.previous < m_nBulkFrom && pairing.next < m_nBulkFrom) {
+            // Entries from before may hold this pairing already.
+            next->LinkAfter(previous, count);
+        } else {
+            next->AppendLinkAfter(previous, count);
+        }
+    }
 }
 
-CWordEntry* CWordTable::Find(std::uint32_t hash, std::string_view text) const {
-    const std::size_t found = m_index.Find(
-        hash, [&](std::size_t position) { return m_entries[position]->Text() == text; });
+CWordEntry* CWordTable::FindEntry(std::string_view text) const {
+    const std::size_t found = Find(HashOf(text), text);
     return found != CPositionIndex::npos ? m_entries[found].get() : nullptr;
+}
+
+std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
+    return m_index.Find(hash,
+                        [&](std::size_t position) { return m_entries[position]->Text() == text; });
 }
 
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();
     m_pLast = nullptr;
+    if (m_pPairings != nullptr) {
+        // Positions counted so far are gone with their entries.
+        m_pPairings = std::make_unique<CPairCounts>();
+        m_nBulkFrom = 0;
+    }
     g_nTotalWords = 0;
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,12 +201,43 @@ TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
         }
         SCOPED_TRACE("run " + std::to_string(run));
 
-        CWordTable table;
-        for (const std::string& word : words) {
-            table.AddOccurrence(word, nullptr);
+        // One by one; all in bulk; and one by one around a bulk stretch, whose
+        // pairings may join entries from before it.
+        std::uniform_int_distribution<std::size_t> pickSplit(0, words.size());
+        std::size_t from = pickSplit(generator);
+        std::size_t to = pickSplit(generator);
+        if (from > to) {
+            std::swap(from, to);
         }
-        EXPECT_EQ(FirstTableFault(table, words), "");
+        const std::pair<std::size_t, std::size_t> bulkStretches[] = {
+            {0, 0}, {0, words.size()}, {from, to}};
+        for (const auto& [begin, end] : bulkStretches) {
+            CWordTable table;
+            auto add = [&](std::size_t first, std::size_t last) {
+                for (std::size_t i = first; i < last; ++i) {
+                    table.AddOccurrence(words[i], nullptr);
+                }
+            };
+            add(0, begin);
+            table.AddInBulk([&] { add(begin, end); });
+            add(end, words.size());
+            EXPECT_EQ(FirstTableFault(table, words), "") << "bulk from " << begin << " to " << end;
+        }
     }
+}
+
+TEST_F(WordTableTest, ABulkStretchCutShortByAnErrorStillLinksWhatItAdded) {
+    CWordTable table;
+    table.AddOccurrence("a", nullptr);
+    EXPECT_THROW(table.AddInBulk([&] {
+        table.AddOccurrence("b", nullptr);
+        table.AddOccurrence("a", nullptr);
+        throw std::runtime_error("read error");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(FirstTableFault(table, {"a", "b", "a"}), "");
+    table.AddOccurrence("b", nullptr);
+    EXPECT_EQ(FirstTableFault(table, {"a", "b", "a", "b"}), "");
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "model/PairCounts.h"
+
+#include <bit>
+#include <random>
+#include <utility>
+
+CPairCounts::CPairCounts() {
+    std::random_device device;
+    m_nMultiplier = ((std::uint64_t{device()} << 32) | device()) | 1;
+}
+
+void CPairCounts::Count(std::uint32_t previous, std::uint32_t next) {
+    if (2 * (std::size_t{m_nPairings} + 1) > m_slots.size()) {
+        Grow();
+    }
+    Pairing& slot = m_slots[SlotOf(previous, next)];
+    if (slot.count == 0) {
+        slot = {previous, next, 0, m_nPairings++};
+    }
+    ++slot.count;
+}
+
+std::vector<CPairCounts::Pairing> CPairCounts::InFirstSeenOrder() const {
+    std::vector<Pairing> ordered(m_nPairings);
+    for (const Pairing& slot : m_slots) {
+        if (slot.count != 0) {
+            ordered[slot.serial] = slot;
+        }
+    }
+    return ordered;
+}
+
+// The slot that holds the pairing, or the free slot where it belongs.
+std::size_t CPairCounts::SlotOf(std::uint32_t previous, std::uint32_t next) const {
+    const std::uint64_t key = (std::uint64_t{previous} << 32) | next;
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>((key * m_nMultiplier) >> m_nShift);
+    while (m_slots[i].count != 0 && (m_slots[i].previous != previous || m_slots[i].next != next)) {
+        i = (i + 1) & mask;
+    }
+    return i;
+}
+
+void CPairCounts::Grow() {
+    const std::vector<Pairing> old = std::exchange(m_slots, {});
+    m_slots.resize(old.empty() ? 1024 : 2 * old.size());
+    m_nShift = 64 - std::countr_zero(m_slots.size());
+    for (const Pairing& slot : old) {
+        if (slot.count != 0) {
+            m_slots[SlotOf(slot.previous, slot.next)] = slot;
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// How often each pairing of two words occurred, the words given by their positions
+// in the word table, and in which order the pairings first occurred. One flat hash
+// table: counting a pairing touches one slot, where the links of a pairing touch one
+// list on each side. Multiply-shift hashing with a random odd multiplier, so that no
+// text can choose pairings that crowd the table.
+class CPairCounts {
+public:
+    struct Pairing {
+        std::uint32_t previous = 0;
+        std::uint32_t next = 0;
+        std::uint32_t count = 0;   // 0 marks a free slot
+        std::uint32_t serial = 0;  // how many distinct pairings came before this one
+    };
+
+    CPairCounts();
+
+    void Count(std::uint32_t previous, std::uint32_t next);
+
+    // Every pairing counted, in the order of its first occurrence.
+    std::vector<Pairing> InFirstSeenOrder() const;
+
+private:
+    std::size_t SlotOf(std::uint32_t previous, std::uint32_t next) const;
+    void Grow();
+
+    std::vector<Pairing> m_slots;  // a power of two in size, at most half full
+    std::uint32_t m_nPairings = 0;
+    std::uint64_t m_nMultiplier;
+    int m_nShift = 64;
+};
