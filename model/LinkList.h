@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -38,5 +39,6 @@ private:
     static constexpr std::size_t kIndexFrom = 16;
 
     std::vector<CWordLink> m_links;
-    CPositionIndex m_index;  // the first m_index.Size() links, by target
+    // The first m_pIndex->Size() links, by target; made for long lists only.
+    std::unique_ptr<CPositionIndex> m_pIndex;
 };

@@ -10,6 +10,17 @@ CPairCounts::CPairCounts() {
 }
 
 void CPairCounts::Count(std::uint32_t previous, std::uint32_t next) {
+    if (m_bPending) {
+        CountNow(m_pending.previous, m_pending.next);
+    }
+    if (!m_slots.empty()) {
+        __builtin_prefetch(&m_slots[HomeOf(previous, next)]);
+    }
+    m_pending = {previous, next};
+    m_bPending = true;
+}
+
+void CPairCounts::CountNow(std::uint32_t previous, std::uint32_t next) {
     if (2 * (std::size_t{m_nPairings} + 1) > m_slots.size()) {
         Grow();
     }
@@ -20,7 +31,10 @@ void CPairCounts::Count(std::uint32_t previous, std::uint32_t next) {
     ++slot.count;
 }
 
-std::vector<CPairCounts::Pairing> CPairCounts::InFirstSeenOrder() const {
+std::vector<CPairCounts::Pairing> CPairCounts::InFirstSeenOrder() {
+    if (std::exchange(m_bPending, false)) {
+        CountNow(m_pending.previous, m_pending.next);
+    }
     std::vector<Pairing> ordered(m_nPairings);
     for (const Pairing& slot : m_slots) {
         if (slot.count != 0) {
@@ -32,9 +46,8 @@ std::vector<CPairCounts::Pairing> CPairCounts::InFirstSeenOrder() const {
 
 // The slot that holds the pairing, or the free slot where it belongs.
 std::size_t CPairCounts::SlotOf(std::uint32_t previous, std::uint32_t next) const {
-    const std::uint64_t key = (std::uint64_t{previous} << 32) | next;
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = static_cast<std::size_t>((key * m_nMultiplier) >> m_nShift);
+    std::size_t i = HomeOf(previous, next);
     while (m_slots[i].count != 0 && (m_slots[i].previous != previous || m_slots[i].next != next)) {
         i = (i + 1) & mask;
     }

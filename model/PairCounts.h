@@ -19,12 +19,19 @@ public:
 
     CPairCounts();
 
+    // Counts the pairing one call late: its slot is fetched from memory now and
+    // counted on the next call, so that the wait overlaps the caller's work between.
     void Count(std::uint32_t previous, std::uint32_t next);
 
     // Every pairing counted, in the order of its first occurrence.
-    std::vector<Pairing> InFirstSeenOrder() const;
+    std::vector<Pairing> InFirstSeenOrder();
 
 private:
+    void CountNow(std::uint32_t previous, std::uint32_t next);
+    std::size_t HomeOf(std::uint32_t previous, std::uint32_t next) const {
+        const std::uint64_t key = (std::uint64_t{previous} << 32) | next;
+        return static_cast<std::size_t>((key * m_nMultiplier) >> m_nShift);
+    }
     std::size_t SlotOf(std::uint32_t previous, std::uint32_t next) const;
     void Grow();
 
@@ -32,4 +39,6 @@ private:
     std::uint32_t m_nPairings = 0;
     std::uint64_t m_nMultiplier;
     int m_nShift = 64;
+    bool m_bPending = false;  // whether m_pending waits to be counted
+    Pairing m_pending;
 };

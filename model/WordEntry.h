@@ -95,5 +95,6 @@ private:
     std::int32_t m_cy = -1;
     std::int32_t m_cx = -1;
     std::int32_t m_nAscent = -1;
-    const std::string m_strFace = "Arial";
+    // Every word is set in the same face.
+    static inline const std::string m_strFace = "Arial";
 };
