@@ -12,11 +12,20 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
     std::size_t position = Find(hash, text);
     if (position != CPositionIndex::npos) {
         CountOneWord();
-        ++m_entries[position]->m_nCount;
+        if (m_pPairings != nullptr) {
+            ++m_repeats[position];
+        } else {
+            ++m_entries[position]->m_nCount;
+        }
     } else {
         position = m_entries.size();
+        m_texts += text;
+        m_textEnds.push_back(m_texts.size());
         m_entries.push_back(std::make_unique<CWordEntry>(std::move(text), window));
         m_index.Insert(hash, position);
+        if (m_pPairings != nullptr) {
+            m_repeats.push_back(0);
+        }
     }
     CWordEntry* entry = m_entries[position].get();
     if (m_pLast != nullptr && m_pPairings != nullptr) {
@@ -33,6 +42,10 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
 void CWordTable::LinkPairings() {
     // Bulk mode ends here even if linking runs out of memory.
     const std::unique_ptr<CPairCounts> counts = std::move(m_pPairings);
+    const std::vector<std::uint32_t> repeats = std::exchange(m_repeats, {});
+    for (std::size_t position = 0; position < repeats.size(); ++position) {
+        m_entries[position]->m_nCount += repeats[position];
+    }
     const std::vector<CPairCounts::Pairing> pairings = counts->InFirstSeenOrder();
     // Each list grows once, by its new links.
     std::vector<std::uint32_t> added(2 * m_entries.size());
@@ -64,17 +77,19 @@ CWordEntry* CWordTable::FindEntry(std::string_view text) const {
 }
 
 std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
-    return m_index.Find(hash,
-                        [&](std::size_t position) { return m_entries[position]->Text() == text; });
+    return m_index.Find(hash, [&](std::size_t position) { return TextAt(position) == text; });
 }
 
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();
+    m_texts.clear();
+    m_textEnds.clear();
     m_pLast = nullptr;
     if (m_pPairings != nullptr) {
         // Positions counted so far are gone with their entries.
         m_pPairings = std::make_unique<CPairCounts>();
+        m_repeats.clear();
         m_nBulkFrom = 0;
     }
     g_nTotalWords = 0;

@@ -26,10 +26,11 @@ public:
     // and changes nothing, when g_nTotalWords cannot count one more.
     CWordEntry* AddOccurrence(std::string text, CWnd* window);
 
-    // Runs fill(), which adds occurrences, and makes the links of their pairings in
-    // bulk when it returns or raises: the same links, in the same order and with the
-    // same counts, as adding one by one makes, at a fraction of the cost for a long
-    // text. Until then those links are missing. Not nested.
+    // Runs fill(), which adds occurrences, and settles them in bulk when it returns
+    // or raises: the same counts and links, in the same order, as adding one by one
+    // makes, at a fraction of the cost for a long text. Until then the links of those
+    // occurrences are missing, and so are their counts in entries made before them
+    // (g_nTotalWords is always up to date). Not nested.
     template <class Fill>
     void AddInBulk(Fill fill);
 
@@ -48,6 +49,10 @@ private:
     // Makes the links of the pairings counted since AddInBulk began.
     void LinkPairings();
 
+    std::string_view TextAt(std::size_t position) const {
+        const std::size_t begin = position == 0 ? 0 : m_textEnds[position - 1];
+        return std::string_view(m_texts).substr(begin, m_textEnds[position] - begin);
+    }
     std::uint32_t HashOf(std::string_view text) const {
         return static_cast<std::uint32_t>(m_hash(text) >> 32);
     }
@@ -55,16 +60,22 @@ private:
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text
+    // Every entry's text again, back to back in entry order, where m_textEnds says:
+    // dense, so that looking a word up touches no entry.
+    std::string m_texts;
+    std::vector<std::size_t> m_textEnds;
     CWordEntry* m_pLast = nullptr;
     std::size_t m_nLast = 0;  // m_pLast's position
     // While AddInBulk runs: the pairings to link, and the first entry it added.
     std::unique_ptr<CPairCounts> m_pPairings;
+    std::vector<std::uint32_t> m_repeats;  // occurrences by position not yet counted
     std::size_t m_nBulkFrom = 0;
 };
 
 template <class Fill>
 void CWordTable::AddInBulk(Fill fill) {
     m_pPairings = std::make_unique<CPairCounts>();
+    m_repeats.assign(m_entries.size(), 0);
     m_nBulkFrom = m_entries.size();
     try {
         fill();
