@@ -28,9 +28,9 @@ public:
 
     // Runs fill(), which adds occurrences, and settles them in bulk when it returns
     // or raises: the same counts and links, in the same order, as adding one by one
-    // makes, at a fraction of the cost for a long text. Until then the links of those
-    // occurrences are missing, and so are their counts in entries made before them
-    // (g_nTotalWords is always up to date). Not nested.
+    // makes, at a fraction of the cost for a long text. Until then those occurrences
+    // have no links yet, and an entry's count leaves out its repeats (g_nTotalWords
+    // is always up to date). Not nested.
     template <class Fill>
     void AddInBulk(Fill fill);
 
