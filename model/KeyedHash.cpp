@@ -24,10 +24,15 @@ struct SipState {
         v2 = std::rotl(v2, 32);
     }
 
-    void Absorb(std::uint64_t block) {
+    void Rounds(int count) {
+        for (int i = 0; i < count; ++i) {
+            Round();
+        }
+    }
+
+    void Absorb(std::uint64_t block, int rounds) {
         v3 ^= block;
-        Round();
-        Round();
+        Rounds(rounds);
         v0 ^= block;
     }
 };
@@ -53,18 +58,21 @@ CKeyedHash::CKeyedHash() {
     m_k1 = RandomWord(device);
 }
 
-std::uint64_t CKeyedHash::operator()(std::string_view bytes) const {
-    SipState state{m_k0 ^ 0x736f6d6570736575ull, m_k1 ^ 0x646f72616e646f6dull,
-                   m_k0 ^ 0x6c7967656e657261ull, m_k1 ^ 0x7465646279746573ull};
+template <int kBlockRounds, int kFinalRounds>
+std::uint64_t SipHash(std::uint64_t k0, std::uint64_t k1, std::string_view bytes) {
+    SipState state{k0 ^ 0x736f6d6570736575ull, k1 ^ 0x646f72616e646f6dull,
+                   k0 ^ 0x6c7967656e657261ull, k1 ^ 0x7465646279746573ull};
     const std::size_t whole = bytes.size() & ~std::size_t{7};
     for (std::size_t i = 0; i < whole; i += 8) {
-        state.Absorb(LoadLittleEndian(bytes.data() + i, 8));
+        state.Absorb(LoadLittleEndian(bytes.data() + i, 8), kBlockRounds);
     }
     state.Absorb(LoadLittleEndian(bytes.data() + whole, bytes.size() - whole) |
-                 (std::uint64_t{bytes.size() & 0xFF} << 56));
+                     (std::uint64_t{bytes.size() & 0xFF} << 56),
+                 kBlockRounds);
     state.v2 ^= 0xFF;
-    for (int i = 0; i < 4; ++i) {
-        state.Round();
-    }
+    state.Rounds(kFinalRounds);
     return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
 }
+
+template std::uint64_t SipHash<1, 3>(std::uint64_t, std::uint64_t, std::string_view);
+template std::uint64_t SipHash<2, 4>(std::uint64_t, std::uint64_t, std::string_view);

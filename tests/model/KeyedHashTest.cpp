@@ -6,9 +6,9 @@
 
 namespace {
 
-// The reference vectors: key 00 01 ... 0f, message 00 01 ... of the given length.
+// The reference vectors of SipHash-2-4: key 00 01 ... 0f, message 00 01 ... of the
+// given length: no block, a partial one, and a whole block and a partial one.
 TEST(KeyedHashTest, MatchesTheReferenceVectors) {
-    const CKeyedHash hash(0x0706050403020100ull, 0x0f0e0d0c0b0a0908ull);
     const std::pair<std::size_t, std::uint64_t> cases[] = {
         {0, 0x726fdb47dd0e0e31ull},
         {1, 0x74f839c593dc67fdull},
@@ -19,7 +19,9 @@ TEST(KeyedHashTest, MatchesTheReferenceVectors) {
         for (std::size_t i = 0; i < length; ++i) {
             message.push_back(static_cast<char>(i));
         }
-        EXPECT_EQ(hash(message), expected) << length;
+        const std::uint64_t hash =
+            SipHash<2, 4>(0x0706050403020100ull, 0x0f0e0d0c0b0a0908ull, message);
+        EXPECT_EQ(hash, expected) << length;
     }
 }
 
