@@ -1,5 +1,6 @@
 #include "model/WordTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -19,13 +20,7 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
         }
     } else {
         position = m_entries.size();
-        m_texts += text;
-        m_textEnds.push_back(m_texts.size());
-        m_entries.push_back(std::make_unique<CWordEntry>(std::move(text), window));
-        m_index.Insert(hash, position);
-        if (m_pPairings != nullptr) {
-            m_repeats.push_back(0);
-        }
+        Insert(std::make_unique<CWordEntry>(std::move(text), window), hash);
     }
     CWordEntry* entry = m_entries[position].get();
     if (m_pLast != nullptr && m_pPairings != nullptr) {
@@ -37,6 +32,28 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
     m_pLast = entry;
     m_nLast = position;
     return entry;
+}
+
+void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
+    const std::size_t position = m_entries.size();
+    const std::size_t textsBefore = m_texts.size();
+    try {
+        m_texts += entry->Text();
+        m_textEnds.push_back(m_texts.size());
+        if (m_pPairings != nullptr) {
+            m_repeats.push_back(0);
+        }
+        m_entries.push_back(std::move(entry));
+        m_index.Insert(hash, position);  // last: the entry can be found once all is in place
+    } catch (...) {
+        // Out of memory: the table stays as it was, and the entry uncounted.
+        m_texts.resize(textsBefore);
+        m_textEnds.resize(position);
+        m_repeats.resize(std::min(m_repeats.size(), position));
+        m_entries.resize(position);
+        --g_nTotalWords;
+        throw;
+    }
 }
 
 void CWordTable::LinkPairings() {

@@ -46,6 +46,8 @@ public:
 private:
     // The position in m_entries of the entry whose text is text, or CPositionIndex::npos.
     std::size_t Find(std::uint32_t hash, std::string_view text) const;
+    // Adds a newly made entry, or, out of memory, nothing.
+    void Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash);
     // Makes the links of the pairings counted since AddInBulk began.
     void LinkPairings();
 

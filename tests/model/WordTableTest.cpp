@@ -171,6 +171,11 @@ TEST_F(WordTableTest, AnOccurrencePastTheLargestCountIsRefusedAndChangesNothing)
     EXPECT_TRUE(b->Links(LINK_SUCC).empty());
     EXPECT_EQ(table.Last(), b);
     EXPECT_STREQ(CTooManyWords().what(), "The text has more than 2,147,483,647 words.");
+
+    // With room again, the table goes on as if nothing had been tried.
+    g_nTotalWords = 2;
+    table.AddOccurrence("c", nullptr);
+    EXPECT_EQ(FirstTableFault(table, {"a", "b", "c"}), "");
 }
 
 TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
