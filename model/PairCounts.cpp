@@ -35,13 +35,15 @@ std::vector<CPairCounts::Pairing> CPairCounts::InFirstSeenOrder() {
     if (std::exchange(m_bPending, false)) {
         CountNow(m_pending.previous, m_pending.next);
     }
-    std::vector<Pairing> ordered(m_nPairings);
-    for (const Pairing& slot : m_slots) {
-        if (slot.count != 0) {
-            ordered[slot.serial] = slot;
+    // Each pairing moves to the slot its serial names, following the cycles in place.
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        while (m_slots[i].count != 0 && m_slots[i].serial != i) {
+            std::swap(m_slots[i], m_slots[m_slots[i].serial]);
         }
     }
-    return ordered;
+    m_slots.resize(m_nPairings);
+    m_nPairings = 0;
+    return std::exchange(m_slots, {});
 }
 
 // The slot that holds the pairing, or the free slot where it belongs.

@@ -23,7 +23,8 @@ public:
     // counted on the next call, so that the wait overlaps the caller's work between.
     void Count(std::uint32_t previous, std::uint32_t next);
 
-    // Every pairing counted, in the order of its first occurrence.
+    // Every pairing counted, in the order of its first occurrence; the counts are
+    // handed over, and start again from none.
     std::vector<Pairing> InFirstSeenOrder();
 
 private:
