@@ -31,7 +31,7 @@ void CPairCounts::CountNow(std::uint32_t previous, std::uint32_t next) {
     ++slot.count;
 }
 
-std::vector<CPairCounts::Pairing> CPairCounts::InFirstSeenOrder() {
+CPairCounts::Slots CPairCounts::InFirstSeenOrder() {
     if (std::exchange(m_bPending, false)) {
         CountNow(m_pending.previous, m_pending.next);
     }
@@ -57,7 +57,7 @@ std::size_t CPairCounts::SlotOf(std::uint32_t previous, std::uint32_t next) cons
 }
 
 void CPairCounts::Grow() {
-    const std::vector<Pairing> old = std::exchange(m_slots, {});
+    const Slots old = std::exchange(m_slots, {});
     m_slots.resize(old.empty() ? 1024 : 2 * old.size());
     m_nShift = 64 - std::countr_zero(m_slots.size());
     for (const Pairing& slot : old) {

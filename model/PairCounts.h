@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/HugePageAllocator.h"
+
 // How often each pairing of two words occurred, the words given by their positions
 // in the word table, and in which order the pairings first occurred. One flat hash
 // table: counting a pairing touches one slot, where the links of a pairing touch one
@@ -17,6 +19,9 @@ public:
         std::uint32_t serial = 0;  // how many distinct pairings came before this one
     };
 
+    // Pairings; in the table, mostly free slots.
+    using Slots = std::vector<Pairing, CHugePageAllocator<Pairing>>;
+
     CPairCounts();
 
     // Counts the pairing one call late: its slot is fetched from memory now and
@@ -25,7 +30,7 @@ public:
 
     // Every pairing counted, in the order of its first occurrence; the counts are
     // handed over, and start again from none.
-    std::vector<Pairing> InFirstSeenOrder();
+    Slots InFirstSeenOrder();
 
 private:
     void CountNow(std::uint32_t previous, std::uint32_t next);
@@ -36,7 +41,7 @@ private:
     std::size_t SlotOf(std::uint32_t previous, std::uint32_t next) const;
     void Grow();
 
-    std::vector<Pairing> m_slots;  // a power of two in size, at most half full
+    Slots m_slots;  // a power of two in size, at most half full
     std::uint32_t m_nPairings = 0;
     std::uint64_t m_nMultiplier;
     int m_nShift = 64;

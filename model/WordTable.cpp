@@ -63,7 +63,7 @@ void CWordTable::LinkPairings() {
     for (std::size_t position = 0; position < repeats.size(); ++position) {
         m_entries[position]->m_nCount += repeats[position];
     }
-    const std::vector<CPairCounts::Pairing> pairings = counts->InFirstSeenOrder();
+    const CPairCounts::Slots pairings = counts->InFirstSeenOrder();
     // Each list grows once, by its new links.
     std::vector<std::uint32_t> added(2 * m_entries.size());
     for (const CPairCounts::Pairing& pairing : pairings) {
