@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CraftedWords.h"
 #include "TableFigures.h"
 #include "ZipfText.h"
 #include "loader/TextLoader.h"
@@ -38,6 +40,15 @@ public:
             }
         }
         out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    }
+    // The words in this order, separated by spaces.
+    GeneratedFile(const std::string& name, const std::vector<std::string>& words)
+        : m_path(std::filesystem::temp_directory_path() / name),
+          m_words(static_cast<std::int64_t>(words.size())) {
+        std::ofstream out(m_path, std::ios::binary);
+        for (const std::string& word : words) {
+            out << word << ' ';
+        }
     }
     ~GeneratedFile() { std::filesystem::remove(m_path); }
 
@@ -99,8 +110,21 @@ void BM_StreamScan(benchmark::State& state) {
     Report(state, file);
 }
 
-void BM_LoadText(benchmark::State& state) {
-    const GeneratedFile& file = File(state.range(0));
+// Distinct words chosen to collide in an unkeyed hash index (range 0 is 1), or
+// random words of the same shape (0); range 1 is how many.
+const GeneratedFile& WordsFile(std::int64_t crafted, std::int64_t count) {
+    static std::map<std::pair<std::int64_t, std::int64_t>, GeneratedFile> files;
+    const auto key = std::make_pair(crafted, count);
+    if (!files.contains(key)) {
+        const auto n = static_cast<std::size_t>(count);
+        files.try_emplace(
+            key, "pelmar-bench-words-" + std::to_string(crafted) + "-" + std::to_string(count),
+            crafted != 0 ? CCraftedWords::Crafted(n) : CCraftedWords::Random(n));
+    }
+    return files.at(key);
+}
+
+void Load(benchmark::State& state, const GeneratedFile& file) {
     CFakeWindow window;
     TableFigures figures;
     for (auto _ : state) {
@@ -121,9 +145,22 @@ void BM_LoadText(benchmark::State& state) {
     figures.Report(state);
 }
 
+void BM_LoadText(benchmark::State& state) {
+    Load(state, File(state.range(0)));
+}
+
+void BM_LoadDistinctWords(benchmark::State& state) {
+    Load(state, WordsFile(state.range(0), state.range(1)));
+}
+
 BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDistinctWords)
+    ->ArgsProduct({{0, 1}, {100'000, 1'000'000}})
+    ->ArgNames({"crafted", "words"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

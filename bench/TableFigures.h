@@ -36,6 +36,10 @@ struct TableFigures {
         state.counters["distinct"] = static_cast<double>(distinct);
         state.counters["pairs"] = static_cast<double>(pairs);
         state.counters["held_MiB"] = static_cast<double>(heldBytes) / (1 << 20);
+        if (pairs > 0) {
+            state.counters["held_B_per_pair"] =
+                static_cast<double>(heldBytes) / static_cast<double>(pairs);
+        }
         state.counters["peak_RSS_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     }
 };

@@ -8,7 +8,10 @@
 #include <vector>
 
 // A generated text whose vocabulary follows Zipf's law: the word of rank r occurs
-// with weight 1/r, as in natural texts. Fixed seeds, so every run sees the same words.
+// with weight 1/r, as in natural texts. Phrases recur as well: most words are drawn
+// from the few that usually follow the word before (chosen once per word), so a
+// million words make some 35,000 distinct words and 240,000 distinct pairs, as an
+// English novel of that length does. Fixed seeds, so every run sees the same words.
 class CZipfText {
 public:
     explicit CZipfText(std::size_t vocabulary, std::uint32_t seed = 20261217) : m_generator(seed) {
@@ -23,6 +26,7 @@ public:
         std::sort(m_words.begin(), m_words.end());
         m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
         std::shuffle(m_words.begin(), m_words.end(), m_generator);
+        m_followers.resize(m_words.size());
         double sum = 0.0;
         for (std::size_t rank = 1; rank <= m_words.size(); ++rank) {
             sum += 1.0 / static_cast<double>(rank);
@@ -31,10 +35,17 @@ public:
     }
 
     const std::string& NextWord() {
-        const double target =
-            std::uniform_real_distribution<double>(0.0, m_cumulative.back())(m_generator);
-        const auto rank = std::lower_bound(m_cumulative.begin(), m_cumulative.end(), target);
-        return m_words[static_cast<std::size_t>(rank - m_cumulative.begin())];
+        if (m_nPrevious < m_words.size() && std::bernoulli_distribution(kFollow)(m_generator)) {
+            std::vector<std::size_t>& followers = m_followers[m_nPrevious];
+            while (followers.size() < kFollowers) {
+                followers.push_back(DrawRank());
+            }
+            const auto which = std::geometric_distribution<std::size_t>(0.63)(m_generator);
+            m_nPrevious = followers[std::min(which, kFollowers - 1)];
+        } else {
+            m_nPrevious = DrawRank();
+        }
+        return m_words[m_nPrevious];
     }
 
     // The separator after a word: mostly a space, now and then punctuation or a line end.
@@ -45,7 +56,19 @@ public:
     }
 
 private:
+    static constexpr double kFollow = 0.7;
+    static constexpr std::size_t kFollowers = 3;
+
+    std::size_t DrawRank() {
+        const double target =
+            std::uniform_real_distribution<double>(0.0, m_cumulative.back())(m_generator);
+        const auto rank = std::lower_bound(m_cumulative.begin(), m_cumulative.end(), target);
+        return static_cast<std::size_t>(rank - m_cumulative.begin());
+    }
+
     std::mt19937 m_generator;
     std::vector<std::string> m_words;
     std::vector<double> m_cumulative;
+    std::vector<std::vector<std::size_t>> m_followers;  // by rank, drawn when first needed
+    std::size_t m_nPrevious = static_cast<std::size_t>(-1);
 };

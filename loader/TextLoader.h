@@ -39,29 +39,31 @@ private:
 
 template <class Stream>
 void CTextLoader::ReadWords(Stream& stream) {
-    std::string word;
-    int line = 0;
-    int wordsOnLine = 0;
-    CPlacedWord* last = nullptr;
-    unsigned char byte = 0;
-    while (stream.Read(&byte, 1) == 1) {
-        if (IsWordByte(byte)) {
-            word.push_back(static_cast<char>(byte));
-            continue;
+    m_words.AddInBulk([&] {
+        std::string word;
+        int line = 0;
+        int wordsOnLine = 0;
+        CPlacedWord* last = nullptr;
+        unsigned char byte = 0;
+        while (stream.Read(&byte, 1) == 1) {
+            if (IsWordByte(byte)) {
+                word.push_back(static_cast<char>(byte));
+                continue;
+            }
+            if (word.empty()) {
+                continue;
+            }
+            MakeLower(word);
+            PlaceWord(std::exchange(word, {}), last, line);
+            if (++wordsOnLine == WORDS_PER_LINE) {
+                ++line;
+                wordsOnLine = 0;
+                last = nullptr;
+            }
         }
-        if (word.empty()) {
-            continue;
+        if (!word.empty()) {
+            MakeLower(word);
+            PlaceWord(std::move(word), last, line);
         }
-        MakeLower(word);
-        PlaceWord(std::exchange(word, {}), last, line);
-        if (++wordsOnLine == WORDS_PER_LINE) {
-            ++line;
-            wordsOnLine = 0;
-            last = nullptr;
-        }
-    }
-    if (!word.empty()) {
-        MakeLower(word);
-        PlaceWord(std::move(word), last, line);
-    }
+    });
 }

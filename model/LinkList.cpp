@@ -20,16 +20,19 @@ std::size_t CLinkList::FindOrAdd(CWordEntry* target) {
         }
         return Append(target);
     }
-    for (std::size_t position = m_index.Size(); position < m_links.size(); ++position) {
-        m_index.Insert(HashOf(m_links[position].m_pEntry), position);
+    if (m_pIndex == nullptr) {
+        m_pIndex = std::make_unique<CPositionIndex>();
+    }
+    for (std::size_t position = m_pIndex->Size(); position < m_links.size(); ++position) {
+        m_pIndex->Insert(HashOf(m_links[position].m_pEntry), position);
     }
     const std::uint32_t hash = HashOf(target);
-    const std::size_t found = m_index.Find(
+    const std::size_t found = m_pIndex->Find(
         hash, [&](std::size_t position) { return m_links[position].m_pEntry == target; });
     if (found != CPositionIndex::npos) {
         return found;
     }
     const std::size_t position = Append(target);
-    m_index.Insert(hash, position);
+    m_pIndex->Insert(hash, position);
     return position;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
         return m_links.size() - 1;
     }
 
+    // Makes room for this many more links at once.
+    void Reserve(std::size_t more) { m_links.reserve(m_links.size() + more); }
+
     // Whether the link at position exists and leads to target.
     bool Holds(std::size_t position, const CWordEntry* target) const {
         return position < m_links.size() && m_links[position].m_pEntry == target;
@@ -35,5 +39,6 @@ private:
     static constexpr std::size_t kIndexFrom = 16;
 
     std::vector<CWordLink> m_links;
-    CPositionIndex m_index;  // the first m_index.Size() links, by target
+    // The first m_pIndex->Size() links, by target; made for long lists only.
+    std::unique_ptr<CPositionIndex> m_pIndex;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // A hash index of positions in a sequence that its owner keeps in order. Open
@@ -30,7 +29,8 @@ public:
         return npos;
     }
 
-    // Records a position whose key is not in the index yet.
+    // Records a position whose key is not in the index yet. Out of memory, it
+    // changes nothing.
     void Insert(std::uint32_t hash, std::size_t position) {
         if (2 * (m_nCount + 1) > m_slots.size()) {
             Grow();
@@ -63,8 +63,8 @@ private:
     }
 
     void Grow() {
-        const std::vector<std::uint64_t> old = std::exchange(m_slots, {});
-        m_slots.assign(std::max<std::size_t>(16, 2 * old.size()), 0);
+        std::vector<std::uint64_t> old(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
+        m_slots.swap(old);
         for (const std::uint64_t slot : old) {
             if (slot != 0) {
                 Place(HashOf(slot), PositionOf(slot));

@@ -1,6 +1,9 @@
 #include "model/WordEntry.h"
 
+#include <limits>
 #include <utility>
+
+#include "model/TooManyWords.h"
 
 std::int32_t g_nTotalWords = 0;
 CWnd* g_pMeasureWnd = nullptr;
@@ -10,8 +13,15 @@ namespace {
 constexpr double kDrawScale = 1.0 / CRandom::MAX_DRAW;
 }  // namespace
 
-CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(text)) {
+void CountOneWord() {
+    if (g_nTotalWords == std::numeric_limits<std::int32_t>::max()) {
+        throw CTooManyWords();
+    }
     ++g_nTotalWords;
+}
+
+CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(text)) {
+    CountOneWord();
     if (window != nullptr) {
         g_pMeasureWnd = window;
     }
@@ -21,26 +31,37 @@ CWordEntry::~CWordEntry() = default;
 
 CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
     CWordLink& link = m_links[k][m_links[k].FindOrAdd(other)];
+    m_bSuccessorLinkedByHand |= k == LINK_SUCC;
     ++link.m_nCount;
     ++m_nLinkTotal[k];
     return &link;
 }
 
-void CWordEntry::LinkAfter(CWordEntry* previous) {
+void CWordEntry::LinkAfter(CWordEntry* previous, std::int32_t count) {
     CLinkList& predecessors = m_links[LINK_PRED];
     CWordLink& predecessor = predecessors[predecessors.FindOrAdd(previous)];
     CLinkList& successors = previous->m_links[LINK_SUCC];
-    if (predecessor.m_nCount == 0) {
+    if (predecessor.m_nCount == 0 && !previous->m_bSuccessorLinkedByHand) {
         // A new predecessor here is a new successor there.
         predecessor.m_nMirror = static_cast<std::uint32_t>(successors.Append(this));
     } else if (!successors.Holds(predecessor.m_nMirror, this)) {
         // Links made by AddLink remember no mirror.
         predecessor.m_nMirror = static_cast<std::uint32_t>(successors.FindOrAdd(this));
     }
-    ++predecessor.m_nCount;
-    ++m_nLinkTotal[LINK_PRED];
-    ++successors[predecessor.m_nMirror].m_nCount;
-    ++previous->m_nLinkTotal[LINK_SUCC];
+    CountPairing(predecessor, previous, count);
+}
+
+void CWordEntry::AppendLinkAfter(CWordEntry* previous, std::int32_t count) {
+    CWordLink& predecessor = m_links[LINK_PRED][m_links[LINK_PRED].Append(previous)];
+    predecessor.m_nMirror = static_cast<std::uint32_t>(previous->m_links[LINK_SUCC].Append(this));
+    CountPairing(predecessor, previous, count);
+}
+
+void CWordEntry::CountPairing(CWordLink& predecessor, CWordEntry* previous, std::int32_t count) {
+    predecessor.m_nCount += count;
+    m_nLinkTotal[LINK_PRED] += count;
+    previous->m_links[LINK_SUCC][predecessor.m_nMirror].m_nCount += count;
+    previous->m_nLinkTotal[LINK_SUCC] += count;
 }
 
 CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {

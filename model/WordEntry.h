@@ -19,6 +19,10 @@ inline constexpr int LINK_SUCC = 1;
 // every share.
 extern std::int32_t g_nTotalWords;
 
+// Adds one to g_nTotalWords, or raises CTooManyWords and leaves it as it is when it
+// holds the largest std::int32_t already. Every occurrence is counted through here.
+void CountOneWord();
+
 // The window whose surface words are measured on; the most recent non-null window
 // handed to an entry. Not owned.
 extern CWnd* g_pMeasureWnd;
@@ -27,7 +31,8 @@ extern CWnd* g_pMeasureWnd;
 // and its size and measured metrics.
 class CWordEntry {
 public:
-    // Counts one occurrence in g_nTotalWords; a non-null window becomes g_pMeasureWnd.
+    // Counts one occurrence in g_nTotalWords (CountOneWord); a non-null window becomes
+    // g_pMeasureWnd.
     CWordEntry(std::string text, CWnd* window);
     virtual ~CWordEntry();
     CWordEntry(const CWordEntry&) = delete;
@@ -72,17 +77,24 @@ private:
     friend class CWordTable;
 
     // Counts previous as a predecessor here and this entry as a successor of
-    // previous, as AddLink on both sides does, with one lookup instead of two: the
-    // table makes links only in mirrored pairs, and each predecessor link remembers
-    // where its mirror stands.
-    void LinkAfter(CWordEntry* previous);
+    // previous, count times, as AddLink on both sides does, with one lookup instead
+    // of two: the table makes links only in mirrored pairs, and each predecessor link
+    // remembers where its mirror stands.
+    void LinkAfter(CWordEntry* previous, std::int32_t count = 1);
+    // The same for a pairing that neither list holds yet: both links are appended.
+    void AppendLinkAfter(CWordEntry* previous, std::int32_t count);
+    // Adds count to predecessor, a link here, to its mirror and to both totals.
+    void CountPairing(CWordLink& predecessor, CWordEntry* previous, std::int32_t count);
 
     std::int32_t m_nLinkTotal[2] = {0, 0};
     const std::string m_strText;
     std::uint32_t m_nCount = 1;
     std::array<CLinkList, 2> m_links;
+    // Whether AddLink has made a successor link, which has no mirror to find it by.
+    bool m_bSuccessorLinkedByHand = false;
     std::int32_t m_cy = -1;
     std::int32_t m_cx = -1;
     std::int32_t m_nAscent = -1;
-    const std::string m_strFace = "Arial";
+    // Every word is set in the same face.
+    static inline const std::string m_strFace = "Arial";
 };

@@ -1,14 +1,8 @@
 #include "model/WordTable.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <utility>
-
-namespace {
-std::uint32_t HashOf(std::string_view text) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text) >> 32);
-}
-}  // namespace
 
 CWordTable::~CWordTable() {
     Clear();
@@ -16,34 +10,104 @@ CWordTable::~CWordTable() {
 
 CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
     const std::uint32_t hash = HashOf(text);
-    CWordEntry* entry = Find(hash, text);
-    if (entry != nullptr) {
-        ++entry->m_nCount;
-        ++g_nTotalWords;
+    std::size_t position = Find(hash, text);
+    if (position != CPositionIndex::npos) {
+        CountOneWord();
+        if (m_pPairings != nullptr) {
+            ++m_repeats[position];
+        } else {
+            ++m_entries[position]->m_nCount;
+        }
     } else {
-        entry = m_entries.emplace_back(std::make_unique<CWordEntry>(std::move(text), window)).get();
-        m_index.Insert(hash, m_entries.size() - 1);
+        position = m_entries.size();
+        Insert(std::make_unique<CWordEntry>(std::move(text), window), hash);
     }
-    if (m_pLast != nullptr) {
+    CWordEntry* entry = m_entries[position].get();
+    if (m_pLast != nullptr && m_pPairings != nullptr) {
+        m_pPairings->Count(static_cast<std::uint32_t>(m_nLast),
+                           static_cast<std::uint32_t>(position));
+    } else if (m_pLast != nullptr) {
         entry->LinkAfter(m_pLast);
     }
     m_pLast = entry;
+    m_nLast = position;
     return entry;
 }
 
-CWordEntry* CWordTable::FindEntry(std::string_view text) const {
-    return Find(HashOf(text), text);
+void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
+    const std::size_t position = m_entries.size();
+    const std::size_t textsBefore = m_texts.size();
+    try {
+        m_texts += entry->Text();
+        m_textEnds.push_back(m_texts.size());
+        if (m_pPairings != nullptr) {
+            m_repeats.push_back(0);
+        }
+        m_entries.push_back(std::move(entry));
+        m_index.Insert(hash, position);  // last: the entry can be found once all is in place
+    } catch (...) {
+        // Out of memory: the table stays as it was, and the entry uncounted.
+        m_texts.resize(textsBefore);
+        m_textEnds.resize(position);
+        m_repeats.resize(std::min(m_repeats.size(), position));
+        m_entries.resize(position);
+        --g_nTotalWords;
+        throw;
+    }
 }
 
-CWordEntry* CWordTable::Find(std::uint32_t hash, std::string_view text) const {
-    const std::size_t found = m_index.Find(
-        hash, [&](std::size_t position) { return m_entries[position]->Text() == text; });
+void CWordTable::LinkPairings() {
+    // Bulk mode ends here even if linking runs out of memory.
+    const std::unique_ptr<CPairCounts> counts = std::move(m_pPairings);
+    const std::vector<std::uint32_t> repeats = std::exchange(m_repeats, {});
+    for (std::size_t position = 0; position < repeats.size(); ++position) {
+        m_entries[position]->m_nCount += repeats[position];
+    }
+    const CPairCounts::Slots pairings = counts->InFirstSeenOrder();
+    // Each list grows once, by its new links.
+    std::vector<std::uint32_t> added(2 * m_entries.size());
+    for (const CPairCounts::Pairing& pairing : pairings) {
+        ++added[2 * pairing.next + LINK_PRED];
+        ++added[2 * pairing.previous + LINK_SUCC];
+    }
+    for (std::size_t position = 0; position < m_entries.size(); ++position) {
+        for (int k : {LINK_PRED, LINK_SUCC}) {
+            m_entries[position]->m_links[k].Reserve(added[2 * position + k]);
+        }
+    }
+    for (const CPairCounts::Pairing& pairing : pairings) {
+        CWordEntry* previous = m_entries[pairing.previous].get();
+        CWordEntry* next = m_entries[pairing.next].get();
+        const auto count = static_cast<std::int32_t>(pairing.count);
+        if (pairing.previous < m_nBulkFrom && pairing.next < m_nBulkFrom) {
+            // Entries from before may hold this pairing already.
+            next->LinkAfter(previous, count);
+        } else {
+            next->AppendLinkAfter(previous, count);
+        }
+    }
+}
+
+CWordEntry* CWordTable::FindEntry(std::string_view text) const {
+    const std::size_t found = Find(HashOf(text), text);
     return found != CPositionIndex::npos ? m_entries[found].get() : nullptr;
+}
+
+std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
+    return m_index.Find(hash, [&](std::size_t position) { return TextAt(position) == text; });
 }
 
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();
+    m_texts.clear();
+    m_textEnds.clear();
     m_pLast = nullptr;
+    if (m_pPairings != nullptr) {
+        // Positions counted so far are gone with their entries.
+        m_pPairings = std::make_unique<CPairCounts>();
+        m_repeats.clear();
+        m_nBulkFrom = 0;
+    }
     g_nTotalWords = 0;
 }

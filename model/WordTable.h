@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/KeyedHash.h"
+#include "model/PairCounts.h"
 #include "model/PositionIndex.h"
 #include "model/WordEntry.h"
 
@@ -20,8 +22,17 @@ public:
     CWordTable& operator=(const CWordTable&) = delete;
 
     // Counts one occurrence of text and links it to the occurrence added before it.
-    // window goes to a newly made entry. Never returns null.
+    // window goes to a newly made entry. Never returns null. Raises CTooManyWords,
+    // and changes nothing, when g_nTotalWords cannot count one more.
     CWordEntry* AddOccurrence(std::string text, CWnd* window);
+
+    // Runs fill(), which adds occurrences, and settles them in bulk when it returns
+    // or raises: the same counts and links, in the same order, as adding one by one
+    // makes, at a fraction of the cost for a long text. Until then those occurrences
+    // have no links yet, and an entry's count leaves out its repeats (g_nTotalWords
+    // is always up to date). Not nested.
+    template <class Fill>
+    void AddInBulk(Fill fill);
 
     // The entry whose text equals text byte for byte, or null.
     CWordEntry* FindEntry(std::string_view text) const;
@@ -33,9 +44,46 @@ public:
     CWordEntry* Last() const { return m_pLast; }
 
 private:
-    CWordEntry* Find(std::uint32_t hash, std::string_view text) const;
+    // The position in m_entries of the entry whose text is text, or CPositionIndex::npos.
+    std::size_t Find(std::uint32_t hash, std::string_view text) const;
+    // Adds a newly made entry, or, out of memory, nothing.
+    void Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash);
+    // Makes the links of the pairings counted since AddInBulk began.
+    void LinkPairings();
+
+    std::string_view TextAt(std::size_t position) const {
+        const std::size_t begin = position == 0 ? 0 : m_textEnds[position - 1];
+        return std::string_view(m_texts).substr(begin, m_textEnds[position] - begin);
+    }
+    std::uint32_t HashOf(std::string_view text) const {
+        return static_cast<std::uint32_t>(m_hash(text) >> 32);
+    }
 
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
+    CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text
+    // Every entry's text again, back to back in entry order, where m_textEnds says:
+    // dense, so that looking a word up touches no entry.
+    std::string m_texts;
+    std::vector<std::size_t> m_textEnds;
     CWordEntry* m_pLast = nullptr;
+    std::size_t m_nLast = 0;  // m_pLast's position
+    // While AddInBulk runs: the pairings to link, and the first entry it added.
+    std::unique_ptr<CPairCounts> m_pPairings;
+    std::vector<std::uint32_t> m_repeats;  // occurrences by position not yet counted
+    std::size_t m_nBulkFrom = 0;
 };
+
+template <class Fill>
+void CWordTable::AddInBulk(Fill fill) {
+    m_pPairings = std::make_unique<CPairCounts>();
+    m_repeats.assign(m_entries.size(), 0);
+    m_nBulkFrom = m_entries.size();
+    try {
+        fill();
+    } catch (...) {
+        LinkPairings();
+        throw;
+    }
+    LinkPairings();
+}

@@ -26,8 +26,12 @@ bool CStdioFile::Open(const std::string& path) {
     if (fd < 0) {
         return false;
     }
+    // Reads from a regular file block; a read that could answer EAGAIN would be
+    // taken for a read error.
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return false;
     }

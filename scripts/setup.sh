@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need, and only
 # those that are missing. Runs as root (or through sudo when it is there).
+# `setup.sh fuzz` adds clang and its fuzzer runtime, for the fuzz preset.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     dpkg-dev file
 )
+if [[ "${1:-}" == fuzz ]]; then
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

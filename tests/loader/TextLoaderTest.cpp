@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -231,11 +236,107 @@ TEST_F(TextLoaderTest, AReadErrorKeepsWhatWasReadWithoutLayoutAndDropsTheOpenWor
         << "nothing is measured while reading";
 }
 
+// "a a a ..." without end, a block at a time.
+class EndlessStream {
+public:
+    std::size_t Read(void* buffer, std::size_t count) {
+        auto* bytes = static_cast<char*>(buffer);
+        for (std::size_t i = 0; i < count; ++i) {
+            bytes[i] = (m_nServed++ % 2 == 0) ? 'a' : ' ';
+        }
+        return count;
+    }
+
+private:
+    std::uint64_t m_nServed = 0;
+};
+
+TEST_F(TextLoaderTest, ATextOfMoreWordsThanTheCountHoldsIsRefusedBeforeAnyCountWraps) {
+    constexpr std::int32_t kRoom = 100'000;
+    g_nTotalWords = std::numeric_limits<std::int32_t>::max() - kRoom;
+    EndlessStream stream;
+    try {
+        m_loader.ReadWords(stream);
+        ADD_FAILURE() << "an endless text was read to its end";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "The text has more than 2,147,483,647 words.");
+    }
+    EXPECT_EQ(g_nTotalWords, std::numeric_limits<std::int32_t>::max());
+    ASSERT_EQ(m_words.Entries().size(), 1u);
+    const CWordEntry& a = *m_words.Entries()[0];
+    EXPECT_EQ(a.Count(), static_cast<std::uint32_t>(kRoom));
+    EXPECT_EQ(a.LinkTotal(LINK_SUCC), kRoom - 1);
+    EXPECT_EQ(a.Links(LINK_PRED)[0].m_nCount, kRoom - 1);
+    EXPECT_GT(a.GetPointSize(), 0);
+}
+
 TEST_F(TextLoaderTest, AReadErrorFromTheFilePropagatesAfterTheOldTextIsGone) {
     ASSERT_TRUE(Load("old text"));
     EXPECT_THROW(m_loader.LoadText("/proc/self/mem"), CFileException);
     EXPECT_TRUE(m_words.Entries().empty());
     EXPECT_TRUE(ShownWords().empty());
+}
+
+// AddressSanitizer ends the process when an allocation fails, whatever its options:
+// operator new never gets to throw there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAllocationFailureThrows = false;
+#elif defined(__has_feature)
+constexpr bool kAllocationFailureThrows = !__has_feature(address_sanitizer);
+#else
+constexpr bool kAllocationFailureThrows = true;
+#endif
+
+// The address space this process has mapped, in bytes.
+rlim_t MappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// In a child process whose address space may grow by 64 MiB only, a text of a
+// million distinct words (some 300 MB as a table) runs out of memory: the load ends
+// in std::bad_alloc, the half-built tables are destroyed and cleared cleanly, and
+// the same loader then loads a small text exactly.
+TEST_F(TextLoaderTest, RunningOutOfMemoryWhileLoadingIsACleanBadAlloc) {
+    if (!kAllocationFailureThrows) {
+        GTEST_SKIP() << "allocation failure aborts under AddressSanitizer; run in a plain build";
+    }
+    const TempFile many(TextOfWords(1'000'000));
+    const TempFile small("the cat saw the");
+    enum Outcome { kRecovered = 0, kLoadedWhole = 10, kOtherError, kWrongAfterwards };
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        const rlimit tight{MappedBytes() + (64 << 20), limit.rlim_max};
+        ::setrlimit(RLIMIT_AS, &tight);
+        int outcome = kLoadedWhole;
+        try {
+            CWordTable words;
+            CLineTable lines;
+            CTextLoader(words, lines, &m_window).LoadText(many.Path());
+        } catch (const std::bad_alloc&) {
+            outcome = kRecovered;
+        } catch (...) {
+            outcome = kOtherError;
+        }
+        ::setrlimit(RLIMIT_AS, &limit);
+        if (outcome == kRecovered) {
+            m_words.Clear();
+            const bool loaded = m_loader.LoadText(small.Path());
+            const bool exact = loaded && g_nTotalWords == 4 && m_words.Entries().size() == 3 &&
+                               m_words.Entries()[0]->Count() == 2 && m_lines[0].size() == 4;
+            outcome = exact ? kRecovered : kWrongAfterwards;
+        }
+        ::_exit(outcome);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), kRecovered);
 }
 
 TEST_F(TextLoaderTest, AWordOfSeveralMegabytesIsOneWord) {

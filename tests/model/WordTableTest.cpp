@@ -4,28 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/TooManyWords.h"
 #include "support/ModelGlobals.h"
+#include "support/ReferenceModel.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-using LinkList = std::vector<std::pair<std::string, int>>;
-
-LinkList LinksOf(const CWordEntry& entry, int k) {
-    LinkList links;
-    for (const CWordLink& link : entry.Links(k)) {
-        links.emplace_back(link.m_pEntry->Text(), link.m_nCount);
-    }
-    return links;
-}
+using LinkList = ReferenceModel::LinkList;
 
 std::vector<std::pair<std::string, unsigned>> EntriesOf(const CWordTable& table) {
     std::vector<std::pair<std::string, unsigned>> entries;
@@ -34,42 +30,6 @@ std::vector<std::pair<std::string, unsigned>> EntriesOf(const CWordTable& table)
     }
     return entries;
 }
-
-// The table's behaviour written as plainly as possible: linear walks in list order,
-// matching by text. The indexed table must agree with it in every order and count.
-struct ReferenceModel {
-    struct Entry {
-        unsigned count = 0;
-        LinkList links[2];
-    };
-    std::vector<std::string> order;
-    std::map<std::string, Entry> entries;
-
-    static void Count(LinkList& list, const std::string& target) {
-        for (auto& [text, count] : list) {
-            if (text == target) {
-                ++count;
-                return;
-            }
-        }
-        list.emplace_back(target, 1);
-    }
-
-    explicit ReferenceModel(const std::vector<std::string>& words) {
-        const std::string* last = nullptr;
-        for (const std::string& word : words) {
-            if (!entries.contains(word)) {
-                order.push_back(word);
-            }
-            ++entries[word].count;
-            if (last != nullptr) {
-                Count(entries[word].links[LINK_PRED], *last);
-                Count(entries[*last].links[LINK_SUCC], word);
-            }
-            last = &word;
-        }
-    }
-};
 
 class WordTableTest : public ModelTest {};
 
@@ -167,6 +127,57 @@ TEST_F(WordTableTest, ALinkMadeByHandOnATableEntryIsCountedOnFromThere) {
     EXPECT_THAT(LinksOf(*x, LINK_SUCC), ElementsAre(Pair("y", 2), Pair("z", 1)));
 }
 
+// A pairing counted first by AddLink on one side, then by the table: each side keeps
+// one link for it, counted on, whichever side was linked by hand.
+TEST_F(WordTableTest, AHandMadeLinkAndTheTablesPairingShareOneLinkOnEitherSide) {
+    for (int k : {LINK_PRED, LINK_SUCC}) {
+        SCOPED_TRACE(k);
+        CWordTable table;
+        CWordEntry* x = table.AddOccurrence("x", nullptr);
+        CWordEntry* y = table.AddOccurrence("y", nullptr);
+        table.AddOccurrence("z", nullptr);
+        if (k == LINK_SUCC) {
+            y->AddLink(x, LINK_SUCC);
+        } else {
+            x->AddLink(y, LINK_PRED);
+        }
+        table.AddOccurrence("y", nullptr);
+        table.AddOccurrence("x", nullptr);
+        table.AddOccurrence("y", nullptr);
+        table.AddOccurrence("x", nullptr);
+
+        // The hand-made link is one more on its side only.
+        const int bySucc = k == LINK_SUCC ? 1 : 0;
+        const int byPred = k == LINK_PRED ? 1 : 0;
+        EXPECT_EQ(LinksOf(*y, LINK_SUCC), (LinkList{{"z", 1}, {"x", 2 + bySucc}}));
+        EXPECT_EQ(LinksOf(*x, LINK_PRED), (LinkList{{"y", 2 + byPred}}));
+        EXPECT_EQ(y->LinkTotal(LINK_SUCC), 3 + bySucc);
+        EXPECT_EQ(x->LinkTotal(LINK_PRED), 2 + byPred);
+    }
+}
+
+TEST_F(WordTableTest, AnOccurrencePastTheLargestCountIsRefusedAndChangesNothing) {
+    CWordTable table;
+    table.AddOccurrence("a", nullptr);
+    const CWordEntry* b = table.AddOccurrence("b", nullptr);
+    g_nTotalWords = std::numeric_limits<std::int32_t>::max();
+    for (const char* word : {"a", "b", "new"}) {
+        EXPECT_THROW(table.AddOccurrence(word, nullptr), CTooManyWords) << word;
+    }
+    EXPECT_THROW(CWordEntry("loose", nullptr), CTooManyWords);
+    EXPECT_EQ(g_nTotalWords, std::numeric_limits<std::int32_t>::max());
+    EXPECT_THAT(EntriesOf(table), ElementsAre(Pair("a", 1u), Pair("b", 1u)));
+    EXPECT_THAT(LinksOf(*b, LINK_PRED), ElementsAre(Pair("a", 1)));
+    EXPECT_TRUE(b->Links(LINK_SUCC).empty());
+    EXPECT_EQ(table.Last(), b);
+    EXPECT_STREQ(CTooManyWords().what(), "The text has more than 2,147,483,647 words.");
+
+    // With room again, the table goes on as if nothing had been tried.
+    g_nTotalWords = 2;
+    table.AddOccurrence("c", nullptr);
+    EXPECT_EQ(FirstTableFault(table, {"a", "b", "c"}), "");
+}
+
 TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
     CWordEntry entry("word", nullptr);
     EXPECT_EQ(g_nTotalWords, 1);
@@ -195,45 +206,43 @@ TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
         }
         SCOPED_TRACE("run " + std::to_string(run));
 
-        CWordTable table;
-        for (const std::string& word : words) {
-            table.AddOccurrence(word, nullptr);
+        // One by one; all in bulk; and one by one around a bulk stretch, whose
+        // pairings may join entries from before it.
+        std::uniform_int_distribution<std::size_t> pickSplit(0, words.size());
+        std::size_t from = pickSplit(generator);
+        std::size_t to = pickSplit(generator);
+        if (from > to) {
+            std::swap(from, to);
         }
-        const ReferenceModel reference(words);
-
-        ASSERT_EQ(table.Entries().size(), reference.order.size());
-        const auto n = static_cast<std::int64_t>(words.size());
-        std::int64_t countSum = 0;
-        std::int64_t totals[2] = {0, 0};
-        for (std::size_t i = 0; i < reference.order.size(); ++i) {
-            const CWordEntry& entry = *table.Entries()[i];
-            const ReferenceModel::Entry& expected = reference.entries.at(reference.order[i]);
-            EXPECT_EQ(entry.Text(), reference.order[i]);
-            EXPECT_EQ(table.FindEntry(entry.Text()), &entry);
-            EXPECT_EQ(entry.Count(), expected.count);
-            countSum += entry.Count();
-            for (int k : {LINK_PRED, LINK_SUCC}) {
-                EXPECT_EQ(LinksOf(entry, k), expected.links[k]);
-                std::int32_t sum = 0;
-                for (const CWordLink& link : entry.Links(k)) {
-                    sum += link.m_nCount;
-                    // Each link has its mirror in the target's opposite list, same count.
-                    const auto mirror = link.m_pEntry->Links(1 - k);
-                    const auto back =
-                        std::find_if(mirror.begin(), mirror.end(),
-                                     [&](const CWordLink& l) { return l.m_pEntry == &entry; });
-                    ASSERT_NE(back, mirror.end());
-                    EXPECT_EQ(back->m_nCount, link.m_nCount);
+        const std::pair<std::size_t, std::size_t> bulkStretches[] = {
+            {0, 0}, {0, words.size()}, {from, to}};
+        for (const auto& [begin, end] : bulkStretches) {
+            CWordTable table;
+            auto add = [&](std::size_t first, std::size_t last) {
+                for (std::size_t i = first; i < last; ++i) {
+                    table.AddOccurrence(words[i], nullptr);
                 }
-                EXPECT_EQ(entry.LinkTotal(k), sum);
-                totals[k] += sum;
-            }
+            };
+            add(0, begin);
+            table.AddInBulk([&] { add(begin, end); });
+            add(end, words.size());
+            EXPECT_EQ(FirstTableFault(table, words), "") << "bulk from " << begin << " to " << end;
         }
-        EXPECT_EQ(countSum, n);
-        EXPECT_EQ(g_nTotalWords, n);
-        EXPECT_EQ(totals[LINK_PRED], n > 0 ? n - 1 : 0);
-        EXPECT_EQ(totals[LINK_SUCC], n > 0 ? n - 1 : 0);
     }
+}
+
+TEST_F(WordTableTest, ABulkStretchCutShortByAnErrorStillLinksWhatItAdded) {
+    CWordTable table;
+    table.AddOccurrence("a", nullptr);
+    EXPECT_THROW(table.AddInBulk([&] {
+        table.AddOccurrence("b", nullptr);
+        table.AddOccurrence("a", nullptr);
+        throw std::runtime_error("read error");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(FirstTableFault(table, {"a", "b", "a"}), "");
+    table.AddOccurrence("b", nullptr);
+    EXPECT_EQ(FirstTableFault(table, {"a", "b", "a", "b"}), "");
 }
 
 }  // namespace

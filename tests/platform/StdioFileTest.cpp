@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -89,6 +90,37 @@ TEST(StdioFileTest, OpensOnlyExistingRegularFiles) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_FALSE(file.Open(fifo)) << "a FIFO without a writer, at once";
     std::filesystem::remove(fifo);
+}
+
+// The status flags of this process's descriptor open on path, as the kernel reports
+// them in /proc/self/fdinfo; -1 when no descriptor is open on it.
+int OpenFlagsOf(const std::filesystem::path& path) {
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(fd.path(), error) != path) {
+            continue;
+        }
+        std::ifstream info("/proc/self/fdinfo/" + fd.path().filename().string());
+        std::string field;
+        while (info >> field) {
+            if (field == "flags:") {
+                int flags = 0;
+                info >> std::oct >> flags;
+                return flags;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(StdioFileTest, TheOpenFileReadsBlocking) {
+    const TempFile temp("words");
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(temp.Path()));
+    const int flags = OpenFlagsOf(temp.Path());
+    ASSERT_NE(flags, -1);
+    EXPECT_EQ(flags & O_NONBLOCK, 0);
+    EXPECT_EQ(flags & O_ACCMODE, O_RDONLY);
 }
 
 TEST(StdioFileTest, AReadErrorRaisesAFileExceptionNamingTheFile) {

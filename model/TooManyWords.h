@@ -1,0 +1,10 @@
+#pragma once
+
+#include <stdexcept>
+
+// A text whose words cannot all be counted: one more would take g_nTotalWords past
+// the largest std::int32_t.
+class CTooManyWords : public std::length_error {
+public:
+    CTooManyWords() : std::length_error("The text has more than 2,147,483,647 words.") {}
+};
