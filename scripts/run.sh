@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release and starts the program in samples/, so
+# that it opens the bundled Pelmar.txt. Arguments go to the program.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target pelmarshuffle
+cd samples
+exec "$top/build/release/app/pelmarshuffle" "$@"
