@@ -19,6 +19,8 @@
 #include "app/WordProbabilitiesDlg.h"
 #include "model/ProbabilityRows.h"
 #include "support/ExplorerFixture.h"
+#include "support/GeneratedText.h"
+#include "support/MemoryLimit.h"
 #include "support/ModalScript.h"
 
 namespace {
@@ -402,6 +404,30 @@ TEST_F(StartUpTest, TheProbabilitiesOfAnEmptyTextAreAnEmptyList) {
     }});
     dialog.exec();
     EXPECT_EQ(rows, 0);
+}
+
+// Run by the test below in a process of its own, whose address space it limits.
+TEST_F(StartUpTest, DISABLED_OutOfMemoryChild) {
+    ModalScript script({ExpectMessage("Failed to create empty document.")});
+    CPelmarShuffleApp app(std::string(std::getenv("PELMAR_TEXT")), {});
+    LimitAddressSpaceGrowth(64 << 20);
+    const int status = app.Run();
+    std::exit(status == 1 && app.TextFailure() == "out of memory" && script.answered == 1 ? 42 : 1);
+}
+
+TEST_F(StartUpTest, RunningOutOfMemoryWhileLoadingFailsTheStartCleanly) {
+    if (!kAllocationFailureThrows) {
+        GTEST_SKIP() << "allocation failure aborts under AddressSanitizer; run in a plain build";
+    }
+    WriteFile("many.txt", TextOfWords(1'000'000));  // far more than 64 MiB as a table
+    const std::string command = "PELMAR_TEXT=" + std::filesystem::absolute("many.txt").string() +
+                                " /proc/" + std::to_string(::getpid()) +
+                                "/exe --gtest_also_run_disabled_tests "
+                                "--gtest_filter=StartUpTest.DISABLED_OutOfMemoryChild "
+                                ">/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 42);
 }
 
 }  // namespace

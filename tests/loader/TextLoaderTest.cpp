@@ -18,6 +18,8 @@
 
 #include "platform/FileException.h"
 #include "support/FakeWindow.h"
+#include "support/GeneratedText.h"
+#include "support/MemoryLimit.h"
 #include "support/ModelGlobals.h"
 #include "support/TempFile.h"
 
@@ -26,24 +28,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using namespace std::string_literals;
-
-// Distinct letter-only words: "a", "b", ..., "z", "ab", "bb", ...
-std::string NthWord(int n) {
-    std::string word;
-    do {
-        word.push_back(static_cast<char>('a' + n % 26));
-        n /= 26;
-    } while (n > 0);
-    return word;
-}
-
-std::string TextOfWords(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += NthWord(i) + (i % 7 == 6 ? ".\n" : " ");
-    }
-    return text;
-}
 
 class TextLoaderTest : public ModelTest {
 protected:
@@ -277,24 +261,6 @@ TEST_F(TextLoaderTest, AReadErrorFromTheFilePropagatesAfterTheOldTextIsGone) {
     EXPECT_TRUE(ShownWords().empty());
 }
 
-// AddressSanitizer ends the process when an allocation fails, whatever its options:
-// operator new never gets to throw there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAllocationFailureThrows = false;
-#elif defined(__has_feature)
-constexpr bool kAllocationFailureThrows = !__has_feature(address_sanitizer);
-#else
-constexpr bool kAllocationFailureThrows = true;
-#endif
-
-// The address space this process has mapped, in bytes.
-rlim_t MappedBytes() {
-    std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
-
 // In a child process whose address space may grow by 64 MiB only, a text of a
 // million distinct words (some 300 MB as a table) runs out of memory: the load ends
 // in std::bad_alloc, the half-built tables are destroyed and cleared cleanly, and
@@ -309,10 +275,7 @@ TEST_F(TextLoaderTest, RunningOutOfMemoryWhileLoadingIsACleanBadAlloc) {
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_AS, &limit);
-        const rlimit tight{MappedBytes() + (64 << 20), limit.rlim_max};
-        ::setrlimit(RLIMIT_AS, &tight);
+        const rlimit limit = LimitAddressSpaceGrowth(64 << 20);
         int outcome = kLoadedWhole;
         try {
             CWordTable words;

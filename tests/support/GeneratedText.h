@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Distinct letter-only words: "a", "b", ..., "z", "ab", "bb", ...
+inline std::string NthWord(int n) {
+    std::string word;
+    do {
+        word.push_back(static_cast<char>('a' + n % 26));
+        n /= 26;
+    } while (n > 0);
+    return word;
+}
+
+inline std::string TextOfWords(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += NthWord(i) + (i % 7 == 6 ? ".\n" : " ");
+    }
+    return text;
+}
