@@ -13,8 +13,8 @@ const QFont& CTextCache::Font(const CFont& font) {
 }
 
 const QStaticText& CTextCache::Text(const CFont& font, std::string_view text) {
-    auto key = std::make_tuple(font.Face(), font.PixelHeight(), std::string(text));
-    auto found = m_texts.find(key);
+    auto found =
+        m_texts.find(std::make_tuple(std::string_view(font.Face()), font.PixelHeight(), text));
     if (found == m_texts.end()) {
         if (m_texts.size() == kMaxTexts) {
             m_texts.clear();
@@ -23,7 +23,10 @@ const QStaticText& CTextCache::Text(const CFont& font, std::string_view text) {
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
         laidOut.prepare(QTransform(), Font(font));
-        found = m_texts.emplace(std::move(key), std::move(laidOut)).first;
+        found = m_texts
+                    .emplace(std::make_tuple(font.Face(), font.PixelHeight(), std::string(text)),
+                             std::move(laidOut))
+                    .first;
     }
     return found->second;
 }
