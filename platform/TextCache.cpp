@@ -3,30 +3,36 @@
 #include "platform/DC.h"
 #include "platform/QtSurface.h"
 
-const QFont& CTextCache::Font(const CFont& font) {
-    auto key = std::make_tuple(font.Face(), font.PixelHeight());
-    auto found = m_fonts.find(key);
-    if (found == m_fonts.end()) {
-        found = m_fonts.emplace(std::move(key), CQtSurface::ToQFont(font)).first;
+const QStaticText& CTextCache::Text(const CFont& font, std::string_view text) {
+    Size& size = SizeOf(font);
+    auto found = size.texts.find(text);
+    if (found != size.texts.end()) {
+        return found->second;
     }
-    return found->second;
+    if (m_nTexts == kMaxTexts) {
+        for (auto& [face, sizes] : m_faces) {
+            for (auto& [height, other] : sizes) {
+                other.texts.clear();
+            }
+        }
+        m_nTexts = 0;
+    }
+    QStaticText laidOut(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), size.font);
+    ++m_nTexts;
+    return size.texts.emplace(std::string(text), std::move(laidOut)).first->second;
 }
 
-const QStaticText& CTextCache::Text(const CFont& font, std::string_view text) {
-    auto found =
-        m_texts.find(std::make_tuple(std::string_view(font.Face()), font.PixelHeight(), text));
-    if (found == m_texts.end()) {
-        if (m_texts.size() == kMaxTexts) {
-            m_texts.clear();
-        }
-        QStaticText laidOut(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-        laidOut.prepare(QTransform(), Font(font));
-        found = m_texts
-                    .emplace(std::make_tuple(font.Face(), font.PixelHeight(), std::string(text)),
-                             std::move(laidOut))
-                    .first;
+CTextCache::Size& CTextCache::SizeOf(const CFont& font) {
+    auto face = m_faces.find(font.Face());
+    if (face == m_faces.end()) {
+        face = m_faces.emplace(font.Face(), std::map<int, Size>()).first;
     }
-    return found->second;
+    auto size = face->second.find(font.PixelHeight());
+    if (size == face->second.end()) {
+        size = face->second.emplace(font.PixelHeight(), Size{CQtSurface::ToQFont(font), {}}).first;
+    }
+    return size->second;
 }

@@ -3,10 +3,11 @@
 #include <QFont>
 #include <QStaticText>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 class CFont;
 
@@ -15,7 +16,7 @@ class CFont;
 // drawing it. What is drawn is exactly what an uncached font and text would draw.
 class CTextCache {
 public:
-    const QFont& Font(const CFont& font);
+    const QFont& Font(const CFont& font) { return SizeOf(font).font; }
     // text laid out in font.
     const QStaticText& Text(const CFont& font, std::string_view text);
 
@@ -24,6 +25,20 @@ private:
     // laid-out texts start afresh.
     static constexpr std::size_t kMaxTexts = 8192;
 
-    std::map<std::tuple<std::string, int>, QFont> m_fonts;
-    std::map<std::tuple<std::string, int, std::string>, QStaticText, std::less<>> m_texts;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // One face at one pixel height, and the texts laid out in it.
+    struct Size {
+        QFont font;
+        std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> texts;
+    };
+
+    Size& SizeOf(const CFont& font);
+
+    std::map<std::string, std::map<int, Size>, std::less<>> m_faces;
+    std::size_t m_nTexts = 0;
 };
