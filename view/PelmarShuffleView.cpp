@@ -23,8 +23,9 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The placed words go first, while the entries they show still exist; the members
-// then go in reverse order: the off-screen surface, the lines, the word table.
+// The window goes first, and with it the timer; then the placed words, while the
+// entries they show still exist; the members then go in reverse order: the
+// off-screen surface, the lines, the word table.
 CPelmarShuffleView::~CPelmarShuffleView() {
     DestroyWindow();
     if (g_pMeasureWnd == this) {
