@@ -49,9 +49,10 @@ void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view tex
         return;
     }
     // A laid-out text is placed by the top-left corner of its character cell.
-    m_pPainter->setFont(m_cache.Font(font));
+    const CTextCache::LaidOut laidOut = m_cache.Text(font, text);
+    m_pPainter->setFont(laidOut.font);
     m_pPainter->setPen(ToQColor(colour));
-    m_pPainter->drawStaticText(QPoint(topLeft.x, topLeft.y), m_cache.Text(font, text));
+    m_pPainter->drawStaticText(QPoint(topLeft.x, topLeft.y), laidOut.text);
 }
 
 QFont CQtSurface::ToQFont(const CFont& font) {

@@ -3,11 +3,11 @@
 #include "platform/DC.h"
 #include "platform/QtSurface.h"
 
-const QStaticText& CTextCache::Text(const CFont& font, std::string_view text) {
+CTextCache::LaidOut CTextCache::Text(const CFont& font, std::string_view text) {
     Size& size = SizeOf(font);
     auto found = size.texts.find(text);
     if (found != size.texts.end()) {
-        return found->second;
+        return {size.font, found->second};
     }
     if (m_nTexts == kMaxTexts) {
         for (auto& [face, sizes] : m_faces) {
@@ -22,7 +22,7 @@ const QStaticText& CTextCache::Text(const CFont& font, std::string_view text) {
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), size.font);
     ++m_nTexts;
-    return size.texts.emplace(std::string(text), std::move(laidOut)).first->second;
+    return {size.font, size.texts.emplace(std::string(text), std::move(laidOut)).first->second};
 }
 
 CTextCache::Size& CTextCache::SizeOf(const CFont& font) {

@@ -16,9 +16,12 @@ class CFont;
 // drawing it. What is drawn is exactly what an uncached font and text would draw.
 class CTextCache {
 public:
-    const QFont& Font(const CFont& font) { return SizeOf(font).font; }
-    // text laid out in font.
-    const QStaticText& Text(const CFont& font, std::string_view text);
+    // The Qt font for font, and text laid out in it.
+    struct LaidOut {
+        const QFont& font;
+        const QStaticText& text;
+    };
+    LaidOut Text(const CFont& font, std::string_view text);
 
 private:
     // A long exploration of a large text brings ever new words; past this many, the
