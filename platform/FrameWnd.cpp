@@ -38,7 +38,6 @@ bool CFrameWnd::LoadFrame(const CFrameResources& resources, CDocument& document,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pView);
-    m_pView->SetDocument(&document);
     document.SetView(m_pView);
     if (!m_pView->Create()) {
         document.SetView(nullptr);

@@ -10,7 +10,6 @@
 #include "platform/Geometry.h"
 #include "platform/Wnd.h"
 
-class CDocument;
 class CFrameWnd;
 class CPaintDC;
 
@@ -25,8 +24,6 @@ class CView : public QWidget, public CWnd, public CCmdTarget {
 public:
     explicit CView(QWidget* parent = nullptr);
 
-    void SetDocument(CDocument* document) { m_pDocument = document; }
-    CDocument* GetDocument() const { return m_pDocument; }
     // The frame around this view, or null.
     CFrameWnd* GetParentFrame() const;
 
@@ -70,7 +67,6 @@ private:
     template <class Handler>
     static void Guarded(Handler handler) noexcept;
 
-    CDocument* m_pDocument = nullptr;
     std::map<unsigned, QBasicTimer> m_timers;
     bool m_bDestroyed = false;
 };
