@@ -23,6 +23,19 @@ add_custom_command(OUTPUT ${changelog}
 add_custom_target(package_changelog ALL DEPENDS ${changelog})
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/pelmarshuffle)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${changelog} DESTINATION ${doc_dir})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pelmarshuffle)
+
+# Stripped as Debian's dh_strip strips: a plain strip keeps the compilers' notes.
+find_program(OBJCOPY objcopy REQUIRED)
+foreach(program pelmarshuffle pelmarshuffle-words)
+    set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}")
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${OBJCOPY}\" --remove-section=.comment \"${installed}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
 
 set(CPACK_PACKAGE_NAME pelmarshuffle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
