@@ -7,7 +7,7 @@ class CAboutDlg : public QDialog {
 public:
     static constexpr const char* RIGHTS_NOTICE =
         "Copyright \u00a9 2026 the PelmarShuffle developers\n"
-        "Licensed under the GNU GPL, version 3 or later";
+        "GNU GPL, version 3 or later";
 
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
