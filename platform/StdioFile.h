@@ -35,7 +35,8 @@ public:
     // file, a named pipe, a terminal, /dev/stdin or /dev/fd/N. Opening a named pipe
     // waits for a writer and reading waits for input as it comes, so this is for a
     // command line, where naming such a file is the user's intent; a window must not
-    // wait and uses Open. Fails like Open otherwise; nothing is raised.
+    // wait and uses Open. A missing or unreadable file, or a directory, fails;
+    // nothing is raised.
     bool OpenAnyFile(const std::string& path);
 
     // Reads the process's standard input (a pipe, a regular file, a terminal) as the

@@ -36,6 +36,8 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* ter
         case EWordsOutput::Walk: {
             const CWordEntry& start =
                 WalkStart(words, options.m_from, DescribeText(options.m_strPath));
+            // Without a seed the walk draws from the process's one sequence, as the
+            // window program's reshuffle does.
             CRandom seeded(options.m_seed.value_or(1));
             WriteWalk(out, start, options.m_nWalkLength, options.m_seed ? seeded : ProcessRandom());
             break;
