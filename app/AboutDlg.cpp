@@ -15,9 +15,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* name = new QLabel("PelmarShuffle Version 1.0", this);
     name->setTextFormat(Qt::PlainText);
     name->setGeometry(DialogUnits(40, 10, 119, 8));
-    auto* rights = new QLabel("Copyright (C) 2026", this);
+    // The notice takes the rows below its first line too: holder and licence do not
+    // fit in one.
+    auto* rights = new QLabel(RIGHTS_NOTICE, this);
     rights->setTextFormat(Qt::PlainText);
-    rights->setGeometry(DialogUnits(40, 25, 119, 8));
+    rights->setWordWrap(true);
+    rights->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rights->setGeometry(DialogUnits(40, 25, 119, 26));
     auto* ok = new QPushButton("OK", this);
     ok->setGeometry(DialogUnits(178, 7, 50, 14));
     ok->setDefault(true);

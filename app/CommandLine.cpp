@@ -13,6 +13,7 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CCommandLine line;
     bool optionsEnded = false;
     bool haveDocument = false;
+    bool explore = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!optionsEnded && arg == "--") {
@@ -30,6 +31,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.textFile = args[i];
         } else if (!optionsEnded && arg.starts_with("--text=")) {
             line.textFile = arg.substr(7);
+        } else if (!optionsEnded && arg == "--explore") {
+            explore = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Error("unknown option '" + arg + "'");
         } else if (haveDocument) {
@@ -42,11 +45,20 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (line.textFile && line.textFile->empty()) {
         return Error("option '--text' needs a file name");
     }
+    // A desktop entry's one command, with or without the file it was handed.
+    if (explore && haveDocument) {
+        if (line.textFile) {
+            return Error("with '--explore', FILE is the text, so '--text' cannot name another");
+        }
+        line.textFile = std::move(line.documentFile);
+        line.documentFile.clear();
+    }
     return line;
 }
 
 std::string Usage() {
     return "Usage: pelmarshuffle [--text TEXT] [FILE]\n"
+           "   or: pelmarshuffle --explore [TEXT]\n"
            "Shows the first 440 words of a text in a window, each sized by how often it\n"
            "occurs. While the pointer rests on a word, its neighbours are drawn again and\n"
            "again from the words that stood before and after it in the text.\n"
@@ -56,10 +68,21 @@ std::string Usage() {
            "\n"
            "  --text TEXT   read TEXT as the text instead (no dialog)\n"
            "  FILE          open FILE as the program's document, which is always empty\n"
+           "  --explore     read FILE, when one is given, as the text instead (the\n"
+           "                desktop entry's form: with no FILE, the text is as above)\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n"
            "\n"
            "Keys: F1 focus mode on or off, Escape close; right button: Probabilities, About.\n"
            "Exit status: 0 when the window was closed, 1 when no text could be loaded or\n"
-           "FILE could not be opened, 2 for a wrong command line.\n";
+           "FILE could not be opened, 2 for a wrong command line or when this help or\n"
+           "the version could not be written.\n";
+}
+
+int PrintAnswer(const std::string& answer, std::ostream& out, std::ostream& err) {
+    if (out << answer << std::flush) {
+        return 0;
+    }
+    err << "pelmarshuffle: cannot write to standard output\n";
+    return 2;
 }

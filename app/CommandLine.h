@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ struct CCommandLine {
     enum class Action { Run, Help, Version, Error };
 
     Action action = Action::Run;
-    std::optional<std::string> textFile;  // --text FILE
+    std::optional<std::string> textFile;  // --text FILE, or FILE after --explore
     std::string documentFile;             // FILE, opened as the document
     std::string error;                    // for Action::Error, one plain sentence
 };
@@ -19,3 +20,7 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string Usage();
+
+// Writes the answer to --help or --version on out and returns the exit status: 0, or
+// 2 with a message on err when the answer could not be written.
+int PrintAnswer(const std::string& answer, std::ostream& out, std::ostream& err);

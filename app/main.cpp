@@ -21,11 +21,9 @@ int main(int argc, char** argv) {
     const CCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CCommandLine::Action::Help:
-            std::cout << Usage();
-            return 0;
+            return PrintAnswer(Usage(), std::cout, std::cerr);
         case CCommandLine::Action::Version:
-            std::cout << "pelmarshuffle 1.0\n";
-            return 0;
+            return PrintAnswer("pelmarshuffle 1.0\n", std::cout, std::cerr);
         case CCommandLine::Action::Error:
             std::cerr << "pelmarshuffle: " << line.error
                       << "\nTry 'pelmarshuffle --help' for more information.\n";

@@ -39,18 +39,25 @@ bool CStdioFile::Open(const std::string& path) {
     return true;
 }
 
+bool CStdioFile::OpenAnyFile(const std::string& path) {
+    Close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    return fd >= 0 && AdoptUnlessDirectory(fd, path);
+}
+
 bool CStdioFile::OpenStandardInput() {
     Close();
     const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) {
-        return false;
-    }
+    return fd >= 0 && AdoptUnlessDirectory(fd, "standard input");
+}
+
+bool CStdioFile::AdoptUnlessDirectory(int fd, std::string name) {
     struct stat status {};
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         ::close(fd);
         return false;
     }
-    Adopt(fd, "standard input");
+    Adopt(fd, std::move(name));
     return true;
 }
 

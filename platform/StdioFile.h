@@ -31,6 +31,14 @@ public:
 
     void Close();
 
+    // Opens what path names for reading, whatever it is but a directory: a regular
+    // file, a named pipe, a terminal, /dev/stdin or /dev/fd/N. Opening a named pipe
+    // waits for a writer and reading waits for input as it comes, so this is for a
+    // command line, where naming such a file is the user's intent; a window must not
+    // wait and uses Open. A missing or unreadable file, or a directory, fails;
+    // nothing is raised.
+    bool OpenAnyFile(const std::string& path);
+
     // Reads the process's standard input (a pipe, a regular file, a terminal) as the
     // same text stream, waiting for input as it comes. Reads a duplicate, so Close
     // leaves standard input open. Fails when it is closed or a directory.
@@ -41,6 +49,8 @@ private:
 
     // Starts reading the open descriptor fd, which the file then owns.
     void Adopt(int fd, std::string name);
+    // Adopts fd unless it is a directory or cannot be looked at, which closes it.
+    bool AdoptUnlessDirectory(int fd, std::string name);
     std::size_t ReadTranslated(unsigned char* out, std::size_t count);
     // The next byte of the file as it is on disk, or -1 at its end.
     int NextRawByte();

@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     dpkg-dev file
+    lintian appstream desktop-file-utils
 )
 if [[ "${1:-}" == fuzz ]]; then
     packages+=(clang libclang-rt-dev)

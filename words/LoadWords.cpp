@@ -30,9 +30,6 @@ std::string OpenFailure(const std::string& path) {
     if (S_ISDIR(status.st_mode)) {
         return std::strerror(EISDIR);
     }
-    if (!S_ISREG(status.st_mode) && path != "-") {
-        return "not a regular file";
-    }
     if (path != "-" && ::access(path.c_str(), R_OK) != 0) {
         return std::strerror(errno);
     }
@@ -54,7 +51,7 @@ std::string DescribeText(const std::string& path) {
 void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal) {
     const bool standardInput = path == "-";
     CStdioFile file;
-    if (!(standardInput ? file.OpenStandardInput() : file.Open(path))) {
+    if (!(standardInput ? file.OpenStandardInput() : file.OpenAnyFile(path))) {
         throw CWordsError("cannot open " + DescribeText(path) + ": " + OpenFailure(path));
     }
     std::optional<CProgressLine> progress;

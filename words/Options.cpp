@@ -17,9 +17,19 @@ std::uint64_t ParseWalkLength(std::string_view text) {
     return length;
 }
 
+std::uint32_t ParseSeed(std::string_view text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        throw CWordsError("--seed needs a whole number from 0 to 4294967295, not '" +
+                          std::string(text) + "'");
+    }
+    return seed;
+}
+
 void SetOutput(CWordsOptions& options, EWordsOutput output) {
     if (options.m_output != EWordsOutput::Rows) {
-        throw CWordsError("--tsv, --summary and --walk cannot be combined");
+        throw CWordsError("--tsv, --pairs, --summary and --walk cannot be combined");
     }
     options.m_output = output;
 }
@@ -47,7 +57,7 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             value = arg.substr(equals + 1);
             arg = arg.substr(0, equals);
         }
-        const bool takesValue = arg == "--walk" || arg == "--from";
+        const bool takesValue = arg == "--walk" || arg == "--from" || arg == "--seed";
         if (value && !takesValue) {
             throw CWordsError("option '" + std::string(arg) + "' takes no value");
         }
@@ -57,7 +67,7 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             }
             value = args[++i];
         }
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             options.m_output = EWordsOutput::Help;
             return options;
         }
@@ -69,6 +79,10 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             onlyFiles = true;
         } else if (arg == "--tsv") {
             SetOutput(options, EWordsOutput::Tsv);
+        } else if (arg == "--pairs") {
+            SetOutput(options, EWordsOutput::Pairs);
+        } else if (arg == "--by-count") {
+            options.m_bByCount = true;
         } else if (arg == "--summary") {
             SetOutput(options, EWordsOutput::Summary);
         } else if (arg == "--walk") {
@@ -78,6 +92,8 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             std::string word(*value);
             MakeLower(word);
             options.m_from = std::move(word);
+        } else if (arg == "--seed") {
+            options.m_seed = ParseSeed(*value);
         } else {
             throw CWordsError("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -85,27 +101,44 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     if (options.m_from && options.m_output != EWordsOutput::Walk) {
         throw CWordsError("--from needs --walk");
     }
+    if (options.m_seed && options.m_output != EWordsOutput::Walk) {
+        throw CWordsError("--seed needs --walk");
+    }
+    if (options.m_bByCount &&
+        (options.m_output == EWordsOutput::Summary || options.m_output == EWordsOutput::Walk)) {
+        throw CWordsError("--by-count orders the rows, --tsv or --pairs, not --summary or --walk");
+    }
     return options;
 }
 
 std::string_view UsageText() {
-    return R"(Usage: pelmarshuffle-words [--tsv | --summary | --walk N [--from WORD]] [FILE]
-Reads FILE (default Pelmar.txt; - reads standard input), cuts it into words as
-PelmarShuffle does and prints what its word model holds.
+    return R"(Usage: pelmarshuffle-words [--tsv | --pairs | --summary | --walk N [--from WORD]
+                           [--seed N]] [--by-count] [FILE]
+Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
+or /dev/fd/N is read to its end), cuts it into words as PelmarShuffle does and
+prints what its word model holds.
 
 With no option, prints one row per distinct word: its share of all word
 occurrences in percent, the word and its count, as PelmarShuffle lists them.
   --tsv           print word, count and share (percent, six decimals), tab-
                   separated, one line per distinct word in first-seen order
+  --pairs         print word, the word that followed it and how often, tab-
+                  separated, one line per pairing: the words in first-seen
+                  order, each word's followers in the order they first followed
+  --by-count      order the rows, --tsv or --pairs by count, largest first,
+                  equal counts in first-seen order
   --summary       print the number of word occurrences, distinct words and
                   distinct pairs of neighbouring words
   --walk N        print N words (N at least 1): the first word of the text, then
                   each next one drawn from the words that followed the one
                   before, weighted by how often; stops early when none is drawn
   --from WORD     start the walk at WORD instead
-  --help          print this help and exit
+  --seed N        start the walk's generator from N (0 to 4294967295): each seed
+                  gives its own walk, the same every time; without it, seed 1
+  -h, --help      print this help and exit
   --version       print the version and exit
 
-Exit status: 0 on success, 2 on any error (the cause goes to standard error).
+Exit status: 0 on success, 2 on any error (the cause goes to standard error),
+a failed write included.
 )";
 }

@@ -1,22 +1,74 @@
 #include "words/Reports.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/ProbabilityRows.h"
 
-void WriteRows(std::ostream& out, const CWordTable& words) {
-    for (const std::string& row : ProbabilityRows(words)) {
-        out << row << '\n';
+namespace {
+
+// Sorts items by count, largest first, keeping the order of equal counts.
+template <class Item, class Count>
+void SortByCount(std::vector<Item>& items, Count count) {
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item& a, const Item& b) { return count(a) > count(b); });
+}
+
+std::vector<const CWordEntry*> EntriesInOrder(const CWordTable& words, EReportOrder order) {
+    std::vector<const CWordEntry*> entries;
+    entries.reserve(words.Entries().size());
+    for (const auto& entry : words.Entries()) {
+        entries.push_back(entry.get());
+    }
+    if (order == EReportOrder::ByCount) {
+        SortByCount(entries, [](const CWordEntry* entry) { return entry->Count(); });
+    }
+    return entries;
+}
+
+}  // namespace
+
+void WriteRows(std::ostream& out, const CWordTable& words, EReportOrder order) {
+    if (order == EReportOrder::Listed) {
+        for (const std::string& row : ProbabilityRows(words)) {
+            out << row << '\n';
+        }
+        return;
+    }
+    for (const CWordEntry* entry : EntriesInOrder(words, order)) {
+        out << ProbabilityRow(*entry) << '\n';
     }
 }
 
-void WriteTsv(std::ostream& out, const CWordTable& words) {
+void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order) {
     out << "word\tcount\tshare\n";
-    for (const auto& entry : words.Entries()) {
+    for (const CWordEntry* entry : EntriesInOrder(words, order)) {
         char share[32];
         std::snprintf(share, sizeof share, "%.6f", SharePercent(entry->Count(), g_nTotalWords));
         out << entry->Text() << '\t' << entry->Count() << '\t' << share << '\n';
+    }
+}
+
+void WritePairs(std::ostream& out, const CWordTable& words, EReportOrder order) {
+    struct Pair {
+        const CWordEntry* word;
+        const CWordLink* next;
+    };
+    std::vector<Pair> pairs;
+    for (const auto& entry : words.Entries()) {
+        for (const CWordLink& link : entry->Links(LINK_SUCC)) {
+            pairs.push_back({entry.get(), &link});
+        }
+    }
+    if (order == EReportOrder::ByCount) {
+        SortByCount(pairs, [](const Pair& pair) { return pair.next->m_nCount; });
+    }
+    out << "word\tnext\tcount\n";
+    for (const Pair& pair : pairs) {
+        out << pair.word->Text() << '\t' << pair.next->m_pEntry->Text() << '\t'
+            << pair.next->m_nCount << '\n';
     }
 }
 

@@ -4,12 +4,22 @@
 
 #include "model/WordTable.h"
 
-// The probability rows, one a line, as the window program's list shows them.
-void WriteRows(std::ostream& out, const CWordTable& words);
+// The order of what a report lists: its own, or by count, largest first, with equal
+// counts in the report's own order.
+enum class EReportOrder { Listed, ByCount };
+
+// The probability rows, one a line: ordered by their bytes as the window program's
+// list shows them, or by count with equal counts in first-seen order.
+void WriteRows(std::ostream& out, const CWordTable& words, EReportOrder order);
 
 // A header "word<TAB>count<TAB>share", then word, count and share in percent ("%.6f")
-// of each entry in first-seen order.
-void WriteTsv(std::ostream& out, const CWordTable& words);
+// of each entry in first-seen order, or by count.
+void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order);
+
+// A header "word<TAB>next<TAB>count", then each successor link: the entry's word,
+// the word that followed it and how often. Entries in first-seen order, each one's
+// successors in the order they first followed it; or all pairings by count.
+void WritePairs(std::ostream& out, const CWordTable& words, EReportOrder order);
 
 // "occurrences N", "distinct N" and "pairs N": word occurrences, entries, and the
 // distinct successor links of all entries.

@@ -22,19 +22,28 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* ter
     }
     CWordTable words;
     LoadWords(options.m_strPath, words, terminal);
+    const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
         case EWordsOutput::Tsv:
-            WriteTsv(out, words);
+            WriteTsv(out, words, order);
+            break;
+        case EWordsOutput::Pairs:
+            WritePairs(out, words, order);
             break;
         case EWordsOutput::Summary:
             WriteSummary(out, words);
             break;
-        case EWordsOutput::Walk:
-            WriteWalk(out, WalkStart(words, options.m_from, DescribeText(options.m_strPath)),
-                      options.m_nWalkLength, ProcessRandom());
+        case EWordsOutput::Walk: {
+            const CWordEntry& start =
+                WalkStart(words, options.m_from, DescribeText(options.m_strPath));
+            // Without a seed the walk draws from the process's one sequence, as the
+            // window program's reshuffle does.
+            CRandom seeded(options.m_seed.value_or(1));
+            WriteWalk(out, start, options.m_nWalkLength, options.m_seed ? seeded : ProcessRandom());
             break;
+        }
         default:
-            WriteRows(out, words);
+            WriteRows(out, words, order);
             break;
     }
 }

@@ -6,10 +6,11 @@
 
 #include "words/Options.h"
 
-// Does what options ask: loads the text and prints it as rows, TSV, summary or walk
-// on out, or prints the help or the version. A walk draws from the process's
-// generator. Nothing reaches out before the text has loaded and the walk's start is
-// known, so a failure (raised as for LoadWords and WalkStart) leaves out empty.
+// Does what options ask: loads the text and prints it as rows, TSV, pairs, summary
+// or walk on out, or prints the help or the version. A walk draws from a generator
+// started from its seed, else from the process's generator. Nothing reaches out before the text has
+// loaded and the walk's start is known, so a failure (raised as for LoadWords and WalkStart) leaves
+// out empty.
 void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* terminal);
 
 // The whole program over the arguments after its name: the result goes to out, a

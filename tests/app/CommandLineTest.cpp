@@ -32,6 +32,13 @@ TEST(CommandLineTest, ReadsTheTextTheDocumentAndTheQuestions) {
         {{"--text"}, Action::Error, {}, ""},
         {{"--text="}, Action::Error, {}, ""},
         {{"one", "two"}, Action::Error, {}, ""},
+        // The desktop entry's command, from the menu and from a file manager.
+        {{"--explore"}, Action::Run, {}, ""},
+        {{"--explore", "/home/me/book.txt"}, Action::Run, "/home/me/book.txt", ""},
+        {{"/home/me/book.txt", "--explore"}, Action::Run, "/home/me/book.txt", ""},
+        {{"--explore", "--", "-book.txt"}, Action::Run, "-book.txt", ""},
+        {{"--explore", "--text", "a.txt"}, Action::Run, "a.txt", ""},
+        {{"--explore", "--text", "a.txt", "b.txt"}, Action::Error, {}, ""},
     };
     for (const Case& c : cases) {
         const CCommandLine line = ParseCommandLine(c.args);
@@ -78,6 +85,13 @@ TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
     EXPECT_EQ(wrong.output,
               "pelmarshuffle: unknown option '--bogus'\n"
               "Try 'pelmarshuffle --help' for more information.\n");
+
+    // Standard output to a full device; standard error still to the pipe.
+    for (const char* question : {" --help", " -h", " --version"}) {
+        const Outcome full = RunProgram("{ " + program + question + " >/dev/full; }");
+        EXPECT_EQ(full.status, 2) << question;
+        EXPECT_EQ(full.output, "pelmarshuffle: cannot write to standard output\n") << question;
+    }
 
     const Outcome headless = RunProgram(program);
     EXPECT_EQ(headless.status, 1);

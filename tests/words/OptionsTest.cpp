@@ -18,6 +18,8 @@ TEST(OptionsTest, ReadsEachOutputAndItsValues) {
         std::string path;
         std::uint64_t walkLength;
         std::optional<std::string> from;
+        std::optional<std::uint32_t> seed = {};
+        bool byCount = false;
     };
     const Case cases[] = {
         {{}, EWordsOutput::Rows, "Pelmar.txt", 0, {}},
@@ -35,6 +37,13 @@ TEST(OptionsTest, ReadsEachOutputAndItsValues) {
         {{"--", "--tsv"}, EWordsOutput::Rows, "--tsv", 0, {}},
         {{"--version", "--bogus"}, EWordsOutput::Version, "Pelmar.txt", 0, {}},
         {{"--help", "a", "b"}, EWordsOutput::Help, "Pelmar.txt", 0, {}},
+        {{"-h", "--bogus"}, EWordsOutput::Help, "Pelmar.txt", 0, {}},
+        {{"--pairs", "b"}, EWordsOutput::Pairs, "b", 0, {}},
+        {{"--by-count"}, EWordsOutput::Rows, "Pelmar.txt", 0, {}, {}, true},
+        {{"--tsv", "--by-count"}, EWordsOutput::Tsv, "Pelmar.txt", 0, {}, {}, true},
+        {{"--by-count", "--pairs"}, EWordsOutput::Pairs, "Pelmar.txt", 0, {}, {}, true},
+        {{"--seed", "0", "--walk", "2"}, EWordsOutput::Walk, "Pelmar.txt", 2, {}, 0u},
+        {{"--walk=2", "--seed=4294967295"}, EWordsOutput::Walk, "Pelmar.txt", 2, {}, 4294967295u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -43,6 +52,8 @@ TEST(OptionsTest, ReadsEachOutputAndItsValues) {
         EXPECT_EQ(options.m_strPath, c.path);
         EXPECT_EQ(options.m_nWalkLength, c.walkLength);
         EXPECT_EQ(options.m_from, c.from);
+        EXPECT_EQ(options.m_seed, c.seed);
+        EXPECT_EQ(options.m_bByCount, c.byCount);
     }
 }
 

@@ -31,10 +31,10 @@ protected:
         LoadWords(file.Path(), m_words, nullptr);
     }
 
-    template <class Write>
-    std::string Written(Write write) {
+    template <class Write, class... Order>
+    std::string Written(Write write, Order... order) {
         std::ostringstream out;
-        write(out, m_words);
+        write(out, m_words, order...);
         return out.str();
     }
 
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(ReportsTest, RowsAreTheProbabilityRowsOneALine) {
-    EXPECT_EQ(Written(WriteRows),
+    EXPECT_EQ(Written(WriteRows, EReportOrder::Listed),
               "16.6667 - dog  (2)\n"
               "16.6667 - saw  (2)\n"
               "33.3333 - the  (4)\n"
@@ -53,7 +53,7 @@ TEST_F(ReportsTest, RowsAreTheProbabilityRowsOneALine) {
 }
 
 TEST_F(ReportsTest, TsvListsWordsInFirstSeenOrder) {
-    EXPECT_EQ(Written(WriteTsv),
+    EXPECT_EQ(Written(WriteTsv, EReportOrder::Listed),
               "word\tcount\tshare\n"
               "the\t4\t33.333333\n"
               "cat\t1\t8.333333\n"
@@ -62,6 +62,53 @@ TEST_F(ReportsTest, TsvListsWordsInFirstSeenOrder) {
               "don't-care\t1\t8.333333\n"
               "cats\t1\t8.333333\n"
               "end\t1\t8.333333\n");
+}
+
+TEST_F(ReportsTest, PairsListEachWordsSuccessorsInFirstSeenOrder) {
+    EXPECT_EQ(Written(WritePairs, EReportOrder::Listed),
+              "word\tnext\tcount\n"
+              "the\tcat\t1\n"
+              "the\tdog\t2\n"
+              "the\tend\t1\n"
+              "cat\tsaw\t1\n"
+              "saw\tthe\t1\n"
+              "saw\tdon't-care\t1\n"
+              "dog\tthe\t1\n"
+              "dog\tsaw\t1\n"
+              "don't-care\tcats\t1\n"
+              "cats\tthe\t1\n");
+}
+
+TEST_F(ReportsTest, ByCountPutsTheLargestFirstAndKeepsFirstSeenOrderForTies) {
+    EXPECT_EQ(Written(WriteRows, EReportOrder::ByCount),
+              "33.3333 - the  (4)\n"
+              "16.6667 - saw  (2)\n"
+              "16.6667 - dog  (2)\n"
+              "8.3333 - cat  (1)\n"
+              "8.3333 - don't-care  (1)\n"
+              "8.3333 - cats  (1)\n"
+              "8.3333 - end  (1)\n");
+    EXPECT_EQ(Written(WriteTsv, EReportOrder::ByCount),
+              "word\tcount\tshare\n"
+              "the\t4\t33.333333\n"
+              "saw\t2\t16.666667\n"
+              "dog\t2\t16.666667\n"
+              "cat\t1\t8.333333\n"
+              "don't-care\t1\t8.333333\n"
+              "cats\t1\t8.333333\n"
+              "end\t1\t8.333333\n");
+    EXPECT_EQ(Written(WritePairs, EReportOrder::ByCount),
+              "word\tnext\tcount\n"
+              "the\tdog\t2\n"
+              "the\tcat\t1\n"
+              "the\tend\t1\n"
+              "cat\tsaw\t1\n"
+              "saw\tthe\t1\n"
+              "saw\tdon't-care\t1\n"
+              "dog\tthe\t1\n"
+              "dog\tsaw\t1\n"
+              "don't-care\tcats\t1\n"
+              "cats\tthe\t1\n");
 }
 
 TEST_F(ReportsTest, SummaryCountsDistinctSuccessorPairs) {
@@ -73,8 +120,9 @@ TEST_F(ReportsTest, SummaryCountsDistinctSuccessorPairs) {
 TEST_F(ReportsTest, AnEmptyTextHasAHeaderAndZeros) {
     const TempFile empty(" ,;\n");
     LoadWords(empty.Path(), m_words, nullptr);
-    EXPECT_EQ(Written(WriteRows), "");
-    EXPECT_EQ(Written(WriteTsv), "word\tcount\tshare\n");
+    EXPECT_EQ(Written(WriteRows, EReportOrder::Listed), "");
+    EXPECT_EQ(Written(WriteTsv, EReportOrder::Listed), "word\tcount\tshare\n");
+    EXPECT_EQ(Written(WritePairs, EReportOrder::ByCount), "word\tnext\tcount\n");
     EXPECT_EQ(Written(WriteSummary), "occurrences 0\ndistinct 0\npairs 0\n");
 }
 

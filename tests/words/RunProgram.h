@@ -26,11 +26,12 @@ inline std::string ReadFileBytes(const std::string& path) {
     return bytes.str();
 }
 
-// Runs the program on args with input piped to its standard input, standard output
-// in a file and standard error in a file or, with errIsTerminal, on a
-// pseudo-terminal whose output is collected; in workingDir unless that is empty.
-inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input = {},
-                             bool errIsTerminal = false, const std::string& workingDir = {}) {
+// Runs command (the executable, then its arguments) with input piped to its standard
+// input, standard output in a file and standard error in a file or, with
+// errIsTerminal, on a pseudo-terminal whose output is collected; in workingDir unless
+// that is empty.
+inline ProgramRun RunCommand(const std::vector<std::string>& command, const std::string& input,
+                             bool errIsTerminal, const std::string& workingDir) {
     const TempFile out(""), err("");
     int inputPipe[2];
     if (::pipe(inputPipe) != 0) {
@@ -57,8 +58,8 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
         terminalSide = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
     }
 
-    std::vector<char*> argv{const_cast<char*>(PELMAR_WORDS_PROGRAM)};
-    for (const std::string& arg : args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : command) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
@@ -95,4 +96,18 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
         run.err = ReadFileBytes(errPath);
     }
     return run;
+}
+
+// Runs the built pelmarshuffle-words on args, as RunCommand does.
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input = {},
+                             bool errIsTerminal = false, const std::string& workingDir = {}) {
+    std::vector<std::string> command{PELMAR_WORDS_PROGRAM};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunCommand(command, input, errIsTerminal, workingDir);
+}
+
+// Runs a bash script in which "$1" is the built pelmarshuffle-words, with input on
+// its standard input.
+inline ProgramRun RunScript(const std::string& script, const std::string& input = {}) {
+    return RunCommand({"/bin/bash", "-c", script, "bash", PELMAR_WORDS_PROGRAM}, input, false, {});
 }

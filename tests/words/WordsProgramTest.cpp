@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <sstream>
@@ -13,7 +14,9 @@
 
 #include "loader/TextLoader.h"
 #include "model/ProbabilityRows.h"
+#include "support/GeneratedText.h"
 #include "support/ModelGlobals.h"
+#include "support/ReferenceModel.h"
 #include "support/TempFile.h"
 #include "words/LoadWords.h"
 #include "words/RunProgram.h"
@@ -36,6 +39,29 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 class WordsProgramTest : public ModelTest {};
+
+// The walk of length words from from through words, followed draw by draw.
+std::string FollowWalk(const CWordTable& words, const std::string& from, int length,
+                       CRandom random) {
+    const CWordEntry* word = words.FindEntry(from);
+    std::string walk = from;
+    for (int printed = 1; printed < length && word != nullptr; ++printed) {
+        word = word->NeighbourForDraw(LINK_SUCC, random.Next());
+        if (word != nullptr) {
+            walk += " " + word->Text();
+        }
+    }
+    return walk + "\n";
+}
+
+// A text of 300 short words in which x is followed by eleven others.
+std::string WalkText() {
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        text += "w" + std::string(1, static_cast<char>('a' + i * i % 11)) + " x ";
+    }
+    return text;
+}
 
 TEST_F(WordsProgramTest, PrintsTheRowsTheWindowProgramLists) {
     // Words with apostrophes and hyphens, separators of every kind, and shares of
@@ -74,26 +100,97 @@ TEST_F(WordsProgramTest, WalksWithTheProgramsFirstDraws) {
     EXPECT_EQ(RunProgram({"--walk=5", "--from", "DOG", tiny.Path()}).out, "dog the dog the end\n");
 
     // A longer walk, followed here draw by draw from a fresh generator.
-    std::string text;
-    for (int i = 0; i < 300; ++i) {
-        text += "w" + std::string(1, static_cast<char>('a' + i * i % 11)) + " x ";
-    }
-    const TempFile longer(text);
+    const TempFile longer(WalkText());
     CWordTable words;
     CLineTable lines;
     ASSERT_TRUE(CTextLoader(words, lines, nullptr).LoadText(longer.Path()));
-    CRandom random;
-    const CWordEntry* word = words.FindEntry("x");
-    std::string expected = "x";
-    for (int printed = 1; printed < 200 && word != nullptr; ++printed) {
-        word = word->NeighbourForDraw(LINK_SUCC, random.Next());
-        if (word != nullptr) {
-            expected += " " + word->Text();
-        }
-    }
     const ProgramRun run = RunProgram({"--walk", "200", "--from", "x", longer.Path()});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, expected + "\n");
+    EXPECT_EQ(run.out, FollowWalk(words, "x", 200, CRandom()));
+}
+
+TEST_F(WordsProgramTest, ASeedStartsTheGeneratorSoWalksRepeatPerSeedAndDifferBetweenThem) {
+    const TempFile file(WalkText());
+    CWordTable words;
+    CLineTable lines;
+    ASSERT_TRUE(CTextLoader(words, lines, nullptr).LoadText(file.Path()));
+    const auto walk = [&](const std::string& seed) {
+        return RunProgram({"--walk", "60", "--from", "x", "--seed", seed, file.Path()}).out;
+    };
+    for (const std::uint32_t seed : {0u, 1u, 2u, 12345u, 4294967295u}) {
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(walk(std::to_string(seed)), FollowWalk(words, "x", 60, CRandom(seed)));
+    }
+    EXPECT_EQ(walk("7"), walk("7"));
+    EXPECT_NE(walk("7"), walk("8"));
+    EXPECT_EQ(walk("1"), RunProgram({"--walk", "60", "--from", "x", file.Path()}).out)
+        << "without a seed the walk starts where the process's generator does";
+}
+
+TEST_F(WordsProgramTest, PairsAreTheModelsSuccessorLinks) {
+    // Words of skewed frequency, so that links repeat and counts differ.
+    std::vector<std::string> sequence;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        sequence.push_back(NthWord(i * i % 97 % (1 + i % 13)));
+        text += sequence.back() + (i % 9 == 8 ? ",\n" : " ");
+    }
+    const ReferenceModel model(sequence);
+    std::vector<std::pair<std::string, int>> pairs;  // "word\tnext\t", count
+    for (const std::string& word : model.order) {
+        for (const auto& [next, count] : model.entries.at(word).links[LINK_SUCC]) {
+            pairs.emplace_back(word + '\t' + next + '\t', count);
+        }
+    }
+    const auto tsv = [&] {
+        std::string lines = "word\tnext\tcount\n";
+        for (const auto& [words, count] : pairs) {
+            lines += words + std::to_string(count) + '\n';
+        }
+        return lines;
+    };
+    const TempFile file(text);
+    const ProgramRun run = RunProgram({"--pairs", file.Path()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, tsv());
+
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    EXPECT_EQ(RunProgram({"--pairs", "--by-count", file.Path()}).out, tsv());
+}
+
+TEST_F(WordsProgramTest, ReadsNamedPipesDeviceNamesAndProcessSubstitutionsToTheirEnd) {
+    const TempFile file(kFixture);
+    const std::string summary = "occurrences 12\ndistinct 7\npairs 10\n";
+    ASSERT_EQ(RunProgram({"--summary", file.Path()}).out, summary);
+
+    EXPECT_EQ(RunProgram({"--summary", "/dev/stdin"}, std::string(kFixture)).out, summary);
+    EXPECT_EQ(RunScript("\"$1\" --summary <(cat " + file.Path() + ")").out, summary);
+    const ProgramRun empty = RunProgram({"--summary", "/dev/null"});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "occurrences 0\ndistinct 0\npairs 0\n");
+
+    // A named pipe whose writer pauses between two pieces: the reader waits for both.
+    const std::string fifo = file.Path() + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const ProgramRun piped = RunScript("{ head -c 20 " + file.Path() + "; sleep 0.3; tail -c +21 " +
+                                       file.Path() + "; } > " + fifo + " & \"$1\" --summary " +
+                                       fifo + "; status=$?; wait; exit $status");
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(piped.out, summary);
+}
+
+TEST_F(WordsProgramTest, AFailedWriteIsAnError) {
+    const TempFile file(kFixture);
+    for (const std::string& args : std::vector<std::string>{
+             "--help", "-h", "--version", "--pairs " + file.Path(), "--walk 3 " + file.Path()}) {
+        SCOPED_TRACE(args);
+        const ProgramRun run = RunScript("\"$1\" " + args + " > /dev/full");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "pelmarshuffle-words: cannot write to standard output\n");
+    }
 }
 
 TEST_F(WordsProgramTest, ReadsStandardInputAndTheDefaultFile) {
@@ -132,7 +229,6 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{"/nonexistent/book.txt"},
          "cannot open '/nonexistent/book.txt': No such file or directory"},
         {{dir}, "cannot open '" + dir + "': Is a directory"},
-        {{"/dev/null"}, "cannot open '/dev/null': not a regular file"},
         // The program's own memory file: regular, and unreadable where nothing is mapped.
         {{"/proc/self/mem"}, "cannot read '/proc/self/mem': Input/output error"},
         {{"--bogus", text.Path()}, "unknown option '--bogus' (see --help)"},
@@ -145,7 +241,20 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{"--walk", "99999999999999999999"},
          "--walk needs a positive whole number of words, not '99999999999999999999'"},
         {{"--from", "the", text.Path()}, "--from needs --walk"},
-        {{"--tsv", "--summary"}, "--tsv, --summary and --walk cannot be combined"},
+        {{"--tsv", "--summary"}, "--tsv, --pairs, --summary and --walk cannot be combined"},
+        {{"--pairs", "--tsv"}, "--tsv, --pairs, --summary and --walk cannot be combined"},
+        {{"--seed", "5", text.Path()}, "--seed needs --walk"},
+        {{"--walk", "3", "--seed", "4294967296"},
+         "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--walk", "3", "--seed=-1"},
+         "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"--walk", "3", "--seed", "0x10"},
+         "--seed needs a whole number from 0 to 4294967295, not '0x10'"},
+        {{"--seed"}, "option '--seed' needs a value"},
+        {{"--by-count", "--summary", text.Path()},
+         "--by-count orders the rows, --tsv or --pairs, not --summary or --walk"},
+        {{"--walk", "2", "--by-count", text.Path()},
+         "--by-count orders the rows, --tsv or --pairs, not --summary or --walk"},
         {{"a.txt", "b.txt"}, "more than one FILE given ('a.txt' and 'b.txt')"},
         {{"--walk", "3", "--from", "Zebra", text.Path()},
          "the word 'zebra' does not occur in '" + text.Path() + "'"},
