@@ -15,6 +15,13 @@ class CPaintDC;
 
 // Virtual-key codes of the keys the program answers.
 inline constexpr unsigned VK_ESCAPE = 0x1B;
+inline constexpr unsigned VK_SPACE = 0x20;
+inline constexpr unsigned VK_END = 0x23;
+inline constexpr unsigned VK_HOME = 0x24;
+inline constexpr unsigned VK_LEFT = 0x25;
+inline constexpr unsigned VK_UP = 0x26;
+inline constexpr unsigned VK_RIGHT = 0x27;
+inline constexpr unsigned VK_DOWN = 0x28;
 inline constexpr unsigned VK_F1 = 0x70;
 
 // The base of a view window: a widget that lends its surface for measuring and turns
