@@ -34,7 +34,8 @@ protected:
     // Line 0 of long words over line 1 of short ones over line 2 of long ones again,
     // so that the nearest word above or below is seldom at the same index.
     void OpenLongShortLong(TestView& view) {
-        Open(view, UniqueWords(20, "lengthier") + UniqueWords(20, "q") + UniqueWords(20, "extended"));
+        Open(view,
+             UniqueWords(20, "lengthier") + UniqueWords(20, "q") + UniqueWords(20, "extended"));
         view.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     }

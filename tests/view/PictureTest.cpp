@@ -120,9 +120,8 @@ TEST_F(PictureTest, AZoomedPictureIsDrawnLargerAndThePointerMapsBackToIt) {
     view.resize(1280, 960);
     view.RedrawWindow();
     ASSERT_EQ(view.Picture()->size(), QSize(1280, 960));
-    EXPECT_TRUE(InkIn(*view.Picture(),
-                      QRect(QPoint(rect.left * 2, rect.top * 2),
-                            QPoint(rect.right * 2 - 1, rect.bottom * 2 - 1))));
+    EXPECT_TRUE(InkIn(*view.Picture(), QRect(QPoint(rect.left * 2, rect.top * 2),
+                                             QPoint(rect.right * 2 - 1, rect.bottom * 2 - 1))));
     // The same word, laid out as before, measured as before.
     EXPECT_EQ(word.GetRect(), rect);
 
