@@ -22,8 +22,11 @@ protected:
         AppTest::SetUp();
         std::string text;
         for (int i = 0; i < 60; ++i) {
-            text += "w" + std::string(1, static_cast<char>('a' + i % 26)) +
-                    std::string(1, static_cast<char>('a' + i / 26)) + " ";
+            // Appended a piece at a time: GCC 12 misreads a chain of string sums.
+            text += 'w';
+            text += static_cast<char>('a' + i % 26);
+            text += static_cast<char>('a' + i / 26);
+            text += ' ';
         }
         WriteFile("Pelmar.txt", text);
         ForgetZoom();

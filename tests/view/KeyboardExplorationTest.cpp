@@ -19,7 +19,10 @@ namespace {
 std::string UniqueWords(int n, const std::string& stem) {
     std::string text;
     for (int i = 0; i < n; ++i) {
-        text += stem + static_cast<char>('a' + i / 26) + static_cast<char>('a' + i % 26) + ' ';
+        text += stem;
+        text += static_cast<char>('a' + i / 26);
+        text += static_cast<char>('a' + i % 26);
+        text += ' ';
     }
     return text;
 }

@@ -23,8 +23,11 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 std::string ShownText440() {
     std::string text = "big big big big big big big big big big ";
     for (int i = 0; i < 440; ++i) {
-        text += "w" + std::string(1, static_cast<char>('a' + i % 26)) +
-                std::string(1, static_cast<char>('a' + i / 26)) + " ";
+        // Appended a piece at a time: GCC 12 misreads a chain of string sums.
+        text += 'w';
+        text += static_cast<char>('a' + i % 26);
+        text += static_cast<char>('a' + i / 26);
+        text += ' ';
     }
     return text;
 }
