@@ -117,7 +117,10 @@ void CView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CView::contextMenuEvent(QContextMenuEvent* event) {
-    Guarded([&] { OnContextMenu({event->globalPos().x(), event->globalPos().y()}); });
+    const CPoint point = event->reason() == QContextMenuEvent::Keyboard
+                             ? CPoint{-1, -1}
+                             : CPoint{event->globalPos().x(), event->globalPos().y()};
+    Guarded([&] { OnContextMenu(point); });
 }
 
 void CView::paintEvent(QPaintEvent* /*event*/) {

@@ -57,7 +57,8 @@ protected:
     virtual void OnMouseMove(CPoint /*point*/) {}
     virtual void OnTimer(unsigned /*id*/) {}
     virtual void OnKeyDown(unsigned /*nChar*/) {}
-    // A request for the context menu at point, in screen pixels.
+    // A request for the context menu at point, in screen pixels; (-1, -1) when it came
+    // from the keyboard, which leaves the place to the window.
     virtual void OnContextMenu(CPoint /*point*/) {}
     // True when the background counts as erased; a window that says so paints every
     // pixel itself.

@@ -42,11 +42,12 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
     m_pSavePicture->setShortcutContext(Qt::WindowShortcut);
     connect(m_pSavePicture, &QAction::triggered, this, [this] { OnFileSavePicture(); });
     addAction(m_pSavePicture);
-    auto* menuKeys = new QAction(this);
-    menuKeys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
-    menuKeys->setShortcutContext(Qt::WindowShortcut);
-    connect(menuKeys, &QAction::triggered, this, [this] { OnContextMenuKey(); });
-    addAction(menuKeys);
+    // The Menu key comes as a request for the menu of its own; Shift+F10 does not.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] { OnContextMenu({-1, -1}); });
+    addAction(menuKey);
 }
 
 // The window goes first, and with it the timer; then the placed words, while the
@@ -241,7 +242,7 @@ void CPelmarShuffleView::OnFileSavePicture() {
     }
 }
 
-void CPelmarShuffleView::OnContextMenuKey() {
+CPoint CPelmarShuffleView::KeyboardMenuPoint() const {
     QPoint at = rect().center();
     if (m_pHovered != nullptr) {
         const CRect word = m_pHovered->GetRect();
@@ -249,13 +250,16 @@ void CPelmarShuffleView::OnContextMenuKey() {
             Geometry().ToWindow(CPoint{(word.left + word.right) / 2, (word.top + word.bottom) / 2});
     }
     const QPoint global = mapToGlobal(at);
-    OnContextMenu({global.x(), global.y()});
+    return {global.x(), global.y()};
 }
 
 void CPelmarShuffleView::OnContextMenu(CPoint point) {
     CFrameWnd* frame = GetParentFrame();
     if (frame == nullptr) {
         return;
+    }
+    if (point == CPoint{-1, -1}) {
+        point = KeyboardMenuPoint();
     }
     QMenu menu(this);
     menu.addAction("&Probabilities", [frame] { frame->SendCommand(ID_VIEW_PROBABILITIES); });

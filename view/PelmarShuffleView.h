@@ -68,6 +68,7 @@ protected:
     // arrows, Home and End move the hover from word to word; Space holds still.
     void OnKeyDown(unsigned nChar) override;
     // Offers the word probabilities, the picture's saving, the keys and the About box.
+    // Shift+F10 and the Menu key ask for it too.
     void OnContextMenu(CPoint point) override;
     bool OnEraseBkgnd(CPaintDC* pDC) override;
     void OnDraw(CPaintDC* pDC) override;
@@ -83,8 +84,9 @@ private:
     void DrawLine(CDC& dc, int line);
     void OnEditCopy();
     void OnFileSavePicture();
-    // The menu at the hovered word, else at the window's centre.
-    void OnContextMenuKey();
+    // Where a menu asked for from the keyboard shows: at the hovered word, else at the
+    // window's centre; in screen pixels.
+    CPoint KeyboardMenuPoint() const;
 
     CGivenText* m_pGivenText;
     CWordTable m_words;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -173,7 +174,10 @@ TEST_F(KeysAndZoomTest, ShiftFTenAndTheMenuKeyOpenTheMenuAtTheHoveredWordOrTheCe
                          const CRect word = view.Hovered()->GetRect();
                          atWord = view.mapToGlobal(
                              QPoint((word.left + word.right) / 2, (word.top + word.bottom) / 2));
-                         Press(frame, QKeyCombination(Qt::Key_Menu));
+                         // The Menu key, as the window system passes it on.
+                         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                                   view.mapToGlobal(QPoint(1, 1)));
+                         QApplication::sendEvent(&view, &menuKey);
                      }),
               0);
     ASSERT_EQ(shownAt.size(), 2u);
