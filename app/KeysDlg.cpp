@@ -21,7 +21,7 @@ constexpr KeyRow kRows[] = {
     {"F1", "Focus mode on or off: every line but the current one grey"},
     {"Ctrl+C, Ctrl+Insert", "Copy the current line's words, or all lines when none is current"},
     {"Ctrl+Shift+S", "Save the picture as PNG or SVG"},
-    {"Ctrl+Plus, Ctrl+Minus", "Zoom in or out: 100, 125, 150, 200, 250, 300 %"},
+    {"Ctrl+Plus (or Ctrl+=), Ctrl+Minus", "Zoom in or out: 100, 125, 150, 200, 250, 300 %"},
     {"Ctrl+0", "Back to 100 %"},
     {"F11", "Full screen on or off"},
     {"Escape", "Leave full screen; else close the program"},
