@@ -73,7 +73,9 @@ std::string Usage() {
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n"
            "\n"
-           "Keys: F1 focus mode on or off, Escape close; right button: Probabilities, About.\n"
+           "Keys: arrows, Home and End move from word to word, Space holds still, F1 focus\n"
+           "mode, Ctrl+C copies, Ctrl+Shift+S saves the picture, Ctrl+Plus/Minus/0 zoom,\n"
+           "F11 full screen, Escape closes; the menu (right button, Shift+F10) lists them all.\n"
            "Exit status: 0 when the window was closed, 1 when no text could be loaded or\n"
            "FILE could not be opened, 2 for a wrong command line or when this help or\n"
            "the version could not be written.\n";

@@ -1,14 +1,61 @@
 #include "app/MainFrame.h"
 
+#include <QAction>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "app/KeysDlg.h"
 #include "app/WordProbabilitiesDlg.h"
+#include "platform/WinApp.h"
 #include "view/PelmarShuffleView.h"
+
+namespace {
+constexpr std::array kZoomSteps{100, 125, 150, 200, 250, 300};
+const char kSettings[] = "Settings";
+const char kZoom[] = "Zoom";
+
+// A window shortcut of the frame: the keys work wherever the focus is in the window.
+QAction* AddShortcuts(QWidget& window, const QList<QKeySequence>& keys,
+                      std::function<void()> handler) {
+    auto* action = new QAction(&window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window, std::move(handler));
+    window.addAction(action);
+    return action;
+}
+}  // namespace
+
+CMainFrame::CMainFrame() {
+    // Zoom and full screen take keys that the accelerator table leaves free.
+    AddShortcuts(*this, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+                 [this] { StepZoom(1); });
+    AddShortcuts(*this, {Qt::CTRL | Qt::Key_Minus}, [this] { StepZoom(-1); });
+    AddShortcuts(*this, {Qt::CTRL | Qt::Key_0}, [this] { StepZoom(0); });
+    AddShortcuts(*this, {Qt::Key_F11}, [this] { ToggleFullScreen(); });
+    m_pLeaveFullScreen = AddShortcuts(*this, {Qt::Key_Escape}, [this] { ToggleFullScreen(); });
+    m_pLeaveFullScreen->setEnabled(false);
+}
 
 bool CMainFrame::OnCmdMsg(unsigned id) {
     if (id == ID_VIEW_PROBABILITIES) {
         OnViewProbabilities();
         return true;
     }
+    if (id == ID_HELP_KEYS) {
+        OnHelpKeys();
+        return true;
+    }
     return CFrameWnd::OnCmdMsg(id);
+}
+
+double CMainFrame::ShownScale() const {
+    const QSize screen = this->screen()->availableGeometry().size();
+    const double fits = std::min(static_cast<double>(screen.width()) / PICTURE_WIDTH,
+                                 static_cast<double>(screen.height()) / PICTURE_HEIGHT);
+    return std::max(1.0, std::min(m_nZoom / 100.0, fits));
 }
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
@@ -18,8 +65,19 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     // A border and the system menu alone: no minimise or maximise box, no resizing.
     cs.flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    cs.size = QSize(640, 480);
+    const int zoom =
+        AfxGetApp() != nullptr ? AfxGetApp()->GetProfileInt(kSettings, kZoom, 100) : 100;
+    m_nZoom =
+        std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom) != kZoomSteps.end() ? zoom : 100;
+    cs.size = QSize(PICTURE_WIDTH, PICTURE_HEIGHT) * ShownScale();
     return true;
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    if (CPelmarShuffleView* view = View(); view != nullptr && !m_bFullScreen) {
+        view->SetZoom(ShownScale());
+    }
+    CFrameWnd::showEvent(event);
 }
 
 // The dialog lives here rather than in the view, which sits below the dialogs.
@@ -28,4 +86,67 @@ void CMainFrame::OnViewProbabilities() {
     CWordProbabilitiesDlg dialog(this);
     dialog.m_pWords = view != nullptr ? &view->Words() : nullptr;
     dialog.exec();
+}
+
+void CMainFrame::OnHelpKeys() {
+    CKeysDlg(this).exec();
+}
+
+void CMainFrame::StepZoom(int direction) {
+    const auto step = std::find(kZoomSteps.begin(), kZoomSteps.end(), m_nZoom);
+    if (direction == 0) {
+        m_nZoom = kZoomSteps.front();
+    } else if (direction > 0 && step + 1 != kZoomSteps.end()) {
+        m_nZoom = *(step + 1);
+    } else if (direction < 0 && step != kZoomSteps.begin()) {
+        m_nZoom = *(step - 1);
+    }
+    if (AfxGetApp() != nullptr) {
+        AfxGetApp()->WriteProfileInt(kSettings, kZoom, m_nZoom);
+    }
+    ApplyZoom();
+}
+
+void CMainFrame::ApplyZoom() {
+    if (m_bFullScreen) {
+        return;
+    }
+    const double scale = ShownScale();
+    SetOuterSize(QSize(PICTURE_WIDTH, PICTURE_HEIGHT) * scale);
+    // A window that grew keeps on the screen where it can.
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(std::clamp(frame.left(), screen.left(),
+                    std::max(screen.left(), screen.right() + 1 - frame.width())),
+         std::clamp(frame.top(), screen.top(),
+                    std::max(screen.top(), screen.bottom() + 1 - frame.height())));
+    if (CPelmarShuffleView* view = View(); view != nullptr) {
+        view->SetZoom(scale);
+    }
+}
+
+void CMainFrame::ToggleFullScreen() {
+    m_bFullScreen = !m_bFullScreen;
+    m_pLeaveFullScreen->setEnabled(m_bFullScreen);
+    if (m_bFullScreen) {
+        // The fixed size would hold the window to its zoom.
+        m_normalPos = pos();
+        SetOuterSize(QSize());
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        // Without a window manager to honour the state, the window covers the screen itself.
+        setGeometry(screen()->geometry());
+    } else {
+        showNormal();
+        move(m_normalPos);
+        ApplyZoom();
+    }
+    if (CPelmarShuffleView* view = View(); view != nullptr) {
+        view->SetFitToWindow(m_bFullScreen);
+    }
+}
+
+CPelmarShuffleView* CMainFrame::View() const {
+    return dynamic_cast<CPelmarShuffleView*>(GetActiveView());
 }

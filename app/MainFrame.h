@@ -2,15 +2,41 @@
 
 #include "platform/FrameWnd.h"
 
-// The main window: 640 x 480 pixels, fixed, with a title bar and a close box only.
-// It runs the word probabilities dialog for the view.
+class CPelmarShuffleView;
+class QAction;
+
+// The main window: 640 x 480 pixels at 100 %, fixed, with a title bar and a close box
+// only. It zooms the whole picture in steps, remembered in the settings, and shows it
+// full screen on request. It runs the word probabilities and the keys dialogs for the
+// view.
 class CMainFrame : public CFrameWnd {
 public:
+    CMainFrame();
+
     bool OnCmdMsg(unsigned id) override;
+
+    // The zoom in percent: 100, 125, 150, 200, 250 or 300.
+    int Zoom() const { return m_nZoom; }
+    // The zoom as shown: held to what the screen holds, never below 100 %.
+    double ShownScale() const;
+    bool FullScreen() const { return m_bFullScreen; }
 
 protected:
     bool PreCreateWindow(CREATESTRUCT& cs) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OnViewProbabilities();
+    void OnHelpKeys();
+    // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0).
+    void StepZoom(int direction);
+    // Sizes the window and scales the view for the zoom; full screen, nothing changes.
+    void ApplyZoom();
+    void ToggleFullScreen();
+    CPelmarShuffleView* View() const;
+
+    int m_nZoom = 100;
+    bool m_bFullScreen = false;   // asked for; a window system may not report the state
+    QPoint m_normalPos;           // where the window stood before full screen
+    QAction* m_pLeaveFullScreen;  // a child; Escape, enabled only full screen
 };

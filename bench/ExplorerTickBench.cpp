@@ -24,12 +24,14 @@ public:
 enum Text { kSample, kZipf };
 
 // A 640 x 480 view on screen showing 22 full lines: of the bundled sample, or of a
-// 20,000-word Zipf text, whose commonest words are drawn at over 100 points.
+// 20,000-word Zipf text, whose commonest words are drawn at over 100 points. At a
+// zoom the window is larger and the same picture is drawn larger.
 class ShownView {
 public:
-    explicit ShownView(Text text) {
+    explicit ShownView(Text text, int zoomPercent = 100) {
         m_view.LoadText(text == kSample ? PELMAR_SAMPLE_TEXT : ZipfFile());
-        m_view.resize(640, 480);
+        m_view.SetZoom(zoomPercent / 100.0);
+        m_view.resize(640 * zoomPercent / 100, 480 * zoomPercent / 100);
         m_view.show();
         if (!QTest::qWaitForWindowExposed(&m_view)) {
             std::abort();
@@ -77,17 +79,27 @@ void TimeEach(benchmark::State& state, Step step) {
 
 // One tick with a word near the middle hovered in focus mode: the reshuffle and a full
 // paint. Large words from the line above may take the hover; any line will do.
-void BM_Tick(benchmark::State& state) {
-    ShownView shown(static_cast<Text>(state.range(0)));
+void TimeTicks(benchmark::State& state, Text text, int zoomPercent) {
+    ShownView shown(text, zoomPercent);
     BenchView& view = shown.View();
     const CRect rect = view.Lines()[10][9]->GetRect();
-    view.OnMouseMove({rect.left + 1, (rect.top + rect.bottom) / 2});
+    const QPoint at = view.Geometry().ToWindow(CPoint{rect.left + 1, (rect.top + rect.bottom) / 2});
+    view.OnMouseMove({at.x(), at.y()});
     if (view.Hovered() == nullptr) {
         state.SkipWithError("no word hovered");
         return;
     }
     TimeEach(state, [&] { view.OnTimer(SHUFFLE_TIMER_ID); });
     state.counters["tick_budget_us"] = 20'000;
+}
+
+void BM_Tick(benchmark::State& state) {
+    TimeTicks(state, static_cast<Text>(state.range(0)), 100);
+}
+
+// The sample's tick with the whole picture zoomed, in percent.
+void BM_ZoomedTick(benchmark::State& state) {
+    TimeTicks(state, kSample, static_cast<int>(state.range(0)));
 }
 
 // A pointer move that hits nothing: every one of the 440 words is tested.
@@ -101,6 +113,13 @@ BENCHMARK(BM_Tick)
     ->ArgName("zipf")
     ->Arg(kSample)
     ->Arg(kZipf)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0);
+BENCHMARK(BM_ZoomedTick)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3.0);
 BENCHMARK(BM_PointerMoveMiss)->Unit(benchmark::kMicrosecond);

@@ -65,6 +65,11 @@ void CFrameWnd::PostClose() {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+void CFrameWnd::SetOuterSize(QSize size) {
+    m_outerSize = size;
+    FitOuterSize();
+}
+
 bool CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     cs.flags = Qt::Window;
     return true;

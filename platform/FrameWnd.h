@@ -37,6 +37,10 @@ public:
     std::unique_ptr<CDC> GetDC() override;
     void PostClose() override;
 
+    // Gives the window a new fixed outer size, kept as the frame's own is; an invalid
+    // size leaves the size free.
+    void SetOuterSize(QSize size);
+
 protected:
     // Fills in the framework's defaults; a derived frame changes them. False cancels
     // the window.

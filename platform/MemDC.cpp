@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <QWidget>
 #include <cmath>
 
@@ -35,6 +36,7 @@ public:
         painter.begin(&image);
     }
     void End() { painter.end(); }
+    QPainter& Painter() { return painter; }
     const QImage& Image() const { return image; }
 
 private:
@@ -45,6 +47,11 @@ CMemDC::CMemDC(const QWidget& window) : CDC(std::make_unique<COffscreenSurface>(
 
 void CMemDC::BeginPicture() {
     Offscreen().Begin();
+}
+
+void CMemDC::BeginPicture(const QTransform& toWindow) {
+    Offscreen().Begin();
+    Offscreen().Painter().setTransform(toWindow);
 }
 
 void CMemDC::EndPicture() {

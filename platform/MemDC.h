@@ -3,6 +3,7 @@
 #include "platform/DC.h"
 
 class QImage;
+class QTransform;
 class QWidget;
 class COffscreenSurface;
 
@@ -16,7 +17,10 @@ public:
 
     // Begins a picture as large as the window's client area. The image behind it is
     // kept from one paint to the next while that size and the pixel ratio hold.
+    // Drawing goes through toWindow, so a picture laid out in units of its own is drawn
+    // scaled at the window's full resolution.
     void BeginPicture();
+    void BeginPicture(const QTransform& toWindow);
     // Ends the picture; until the next begins it is what Picture() returns.
     void EndPicture();
     const QImage& Picture() const;

@@ -13,8 +13,25 @@
 namespace {
 // The virtual-key code of a Qt key, for the keys that have one here; 0 for the rest.
 unsigned VirtualKeyOf(int key) {
-    if (key == Qt::Key_Escape) {
-        return VK_ESCAPE;
+    switch (key) {
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            break;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
         return VK_F1 + static_cast<unsigned>(key - Qt::Key_F1);
@@ -100,7 +117,10 @@ void CView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CView::contextMenuEvent(QContextMenuEvent* event) {
-    Guarded([&] { OnContextMenu({event->globalPos().x(), event->globalPos().y()}); });
+    const CPoint point = event->reason() == QContextMenuEvent::Keyboard
+                             ? CPoint{-1, -1}
+                             : CPoint{event->globalPos().x(), event->globalPos().y()};
+    Guarded([&] { OnContextMenu(point); });
 }
 
 void CView::paintEvent(QPaintEvent* /*event*/) {

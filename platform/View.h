@@ -15,6 +15,13 @@ class CPaintDC;
 
 // Virtual-key codes of the keys the program answers.
 inline constexpr unsigned VK_ESCAPE = 0x1B;
+inline constexpr unsigned VK_SPACE = 0x20;
+inline constexpr unsigned VK_END = 0x23;
+inline constexpr unsigned VK_HOME = 0x24;
+inline constexpr unsigned VK_LEFT = 0x25;
+inline constexpr unsigned VK_UP = 0x26;
+inline constexpr unsigned VK_RIGHT = 0x27;
+inline constexpr unsigned VK_DOWN = 0x28;
 inline constexpr unsigned VK_F1 = 0x70;
 
 // The base of a view window: a widget that lends its surface for measuring and turns
@@ -50,7 +57,8 @@ protected:
     virtual void OnMouseMove(CPoint /*point*/) {}
     virtual void OnTimer(unsigned /*id*/) {}
     virtual void OnKeyDown(unsigned /*nChar*/) {}
-    // A request for the context menu at point, in screen pixels.
+    // A request for the context menu at point, in screen pixels; (-1, -1) when it came
+    // from the keyboard, which leaves the place to the window.
     virtual void OnContextMenu(CPoint /*point*/) {}
     // True when the background counts as erased; a window that says so paints every
     // pixel itself.

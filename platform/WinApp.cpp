@@ -76,6 +76,21 @@ bool CWinApp::ProcessShellCommand(const QString& fileName) {
     return true;
 }
 
+int CWinApp::GetProfileInt(const QString& section, const QString& entry, int def) const {
+    if (m_pProfile == nullptr) {
+        return def;
+    }
+    bool ok = false;
+    const int value = m_pProfile->value(section + '/' + entry).toInt(&ok);
+    return ok ? value : def;
+}
+
+void CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value) {
+    if (m_pProfile != nullptr) {
+        m_pProfile->setValue(section + '/' + entry, value);
+    }
+}
+
 void CWinApp::AddToRecentFileList(const QString& path) {
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);

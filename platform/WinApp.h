@@ -37,6 +37,10 @@ public:
     // there is then no main window.
     bool ProcessShellCommand(const QString& fileName);
 
+    // A number in the settings' section, or def when there is none.
+    int GetProfileInt(const QString& section, const QString& entry, int def) const;
+    void WriteProfileInt(const QString& section, const QString& entry, int value);
+
     // Puts path at the top of the recent-file list, written to the settings at exit.
     void AddToRecentFileList(const QString& path);
     const QStringList& RecentFiles() const { return m_recentFiles; }

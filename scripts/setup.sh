@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev libqt6svg6
+    qt6-base-dev qt6-svg-dev libqt6svg6
     fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     dpkg-dev file

@@ -1,6 +1,12 @@
 #include "view/PelmarShuffleView.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <chrono>
 #include <utility>
 
@@ -8,19 +14,40 @@
 #include "loader/TextLoader.h"
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
+#include "view/HoverNavigation.h"
+#include "view/PictureFile.h"
+#include "view/ShownText.h"
 #include "view/TextLocator.h"
+#include "view/ViewAccessible.h"
 
 namespace {
 constexpr std::chrono::milliseconds kShufflePeriod{20};
+// Screen readers hear of the changing line at most four times a second.
+constexpr std::chrono::milliseconds kAnnouncePeriod{250};
 constexpr COLORREF kBackground = RGB(255, 255, 255);
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kGreyedText = RGB(200, 200, 200);
 }  // namespace
 
 CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
-    : CView(parent), m_pGivenText(given) {
+    : CView(parent),
+      m_pGivenText(given),
+      m_pSavePicture(new QAction("Save &Picture As...\tCtrl+Shift+S", this)),
+      m_announce(kAnnouncePeriod, [this] { AnnounceLine(); }) {
     // Every paint covers the whole window: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    CViewAccessible::Install();
+    // Keys of the view's own that the frame's accelerators leave free.
+    m_pSavePicture->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    m_pSavePicture->setShortcutContext(Qt::WindowShortcut);
+    connect(m_pSavePicture, &QAction::triggered, this, [this] { OnFileSavePicture(); });
+    addAction(m_pSavePicture);
+    // The Menu key comes as a request for the menu of its own; Shift+F10 does not.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] { OnContextMenu({-1, -1}); });
+    addAction(menuKey);
 }
 
 // The window goes first, and with it the timer; then the placed words, while the
@@ -64,37 +91,166 @@ void CPelmarShuffleView::OnDestroy() {
     KillTimer(SHUFFLE_TIMER_ID);
 }
 
+void CPelmarShuffleView::SetZoom(double zoom) {
+    m_zoom = zoom;
+    RedrawWindow();
+}
+
+void CPelmarShuffleView::SetFitToWindow(bool fit) {
+    m_bFitToWindow = fit;
+    RedrawWindow();
+}
+
+CPictureGeometry CPelmarShuffleView::Geometry() const {
+    return m_bFitToWindow ? CPictureGeometry::Fitted(size()) : CPictureGeometry::Zoomed(m_zoom);
+}
+
+const QImage* CPelmarShuffleView::Picture() const {
+    return m_pMemDC != nullptr ? &m_pMemDC->Picture() : nullptr;
+}
+
+bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
+    if (id == ID_EDIT_COPY) {
+        OnEditCopy();
+        return true;
+    }
+    return CView::OnCmdMsg(id);
+}
+
 void CPelmarShuffleView::OnMouseMove(CPoint point) {
+    // The pointer is in window pixels; the words stand in the picture's units.
+    point = Geometry().ToPicture(QPoint(point.x, point.y));
     m_pHovered = nullptr;
     m_nHoverLine = -1;
     for (int i = 0; i < LINE_COUNT && m_pHovered == nullptr; ++i) {
         // Each further hit on the line is tested where the reshuffles so far left it.
         for (const auto& word : m_lines[i]) {
             if (word->HitTest(point)) {
-                m_pHovered = word.get();
-                m_nHoverLine = i;
-                Reshuffle(m_pHovered);
-                RedrawWindow();
+                HoverWord(word.get(), i);
             }
         }
     }
 }
 
 void CPelmarShuffleView::OnTimer(unsigned id) {
-    if (id == SHUFFLE_TIMER_ID && m_pHovered != nullptr) {
+    if (id == SHUFFLE_TIMER_ID && m_pHovered != nullptr && !m_bHeld) {
         Reshuffle(m_pHovered);
-        RedrawWindow();
+        ShowChange();
     }
 }
 
 void CPelmarShuffleView::OnKeyDown(unsigned nChar) {
-    if (nChar == VK_F1) {
-        m_bFocus = !m_bFocus;
-    } else if (nChar == VK_ESCAPE) {
-        if (CWnd* main = AfxGetMainWnd(); main != nullptr) {
-            main->PostClose();
-        }
+    switch (nChar) {
+        case VK_F1:
+            m_bFocus = !m_bFocus;
+            break;
+        case VK_ESCAPE:
+            if (CWnd* main = AfxGetMainWnd(); main != nullptr) {
+                main->PostClose();
+            }
+            break;
+        case VK_SPACE:
+            m_bHeld = !m_bHeld;
+            break;
+        case VK_LEFT:
+            StepHover(CHoverStep::Left);
+            break;
+        case VK_RIGHT:
+            StepHover(CHoverStep::Right);
+            break;
+        case VK_UP:
+            StepHover(CHoverStep::Up);
+            break;
+        case VK_DOWN:
+            StepHover(CHoverStep::Down);
+            break;
+        case VK_HOME:
+            StepHover(CHoverStep::Home);
+            break;
+        case VK_END:
+            StepHover(CHoverStep::End);
+            break;
+        default:
+            break;
     }
+}
+
+void CPelmarShuffleView::HoverWord(CPlacedWord* word, int line) {
+    m_pHovered = word;
+    m_nHoverLine = line;
+    if (!m_bHeld) {
+        Reshuffle(m_pHovered);
+    }
+    ShowChange();
+}
+
+void CPelmarShuffleView::StepHover(CHoverStep step) {
+    if (const auto target = ::StepHover(m_lines, m_pHovered, m_nHoverLine, step)) {
+        HoverWord(target->word, target->line);
+    }
+}
+
+void CPelmarShuffleView::ShowChange() {
+    RedrawWindow();
+    if (QAccessible::isActive()) {
+        m_announce.Changed();
+    }
+}
+
+void CPelmarShuffleView::AnnounceLine() {
+    QString line = CViewAccessible::LineText(*this);
+    if (line == m_strAnnounced) {
+        return;
+    }
+    m_strAnnounced = std::move(line);
+    QAccessibleValueChangeEvent event(this, m_strAnnounced);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CPelmarShuffleView::OnEditCopy() {
+    const std::string text =
+        m_nHoverLine > -1 ? ShownLineText(m_lines, m_nHoverLine) : ShownText(m_lines);
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void CPelmarShuffleView::OnFileSavePicture() {
+    if (m_pMemDC == nullptr) {
+        RedrawWindow();
+    }
+    if (m_pMemDC == nullptr) {
+        return;
+    }
+    // The picture as it stands now: the words go on moving while the dialog is open.
+    const QImage image = m_pMemDC->Picture();
+    const QByteArray svg = SvgPicture(size(), logicalDpiY(), Geometry().ToWindow(),
+                                      [this](CDC& dc) { DrawPicture(dc); });
+    QFileDialog dialog(this, "Save Picture As", "PelmarShuffle.png",
+                       "PNG Image (*.png);;SVG Image (*.svg)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("png");
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains("*.svg") ? "svg" : "png");
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const QString failure = SavePicture(path, image, svg); !failure.isEmpty()) {
+        QMessageBox::warning(this, "PelmarShuffle",
+                             QString("Cannot save \"%1\": %2.").arg(path, failure));
+    }
+}
+
+CPoint CPelmarShuffleView::KeyboardMenuPoint() const {
+    QPoint at = rect().center();
+    if (m_pHovered != nullptr) {
+        const CRect word = m_pHovered->GetRect();
+        at =
+            Geometry().ToWindow(CPoint{(word.left + word.right) / 2, (word.top + word.bottom) / 2});
+    }
+    const QPoint global = mapToGlobal(at);
+    return {global.x(), global.y()};
 }
 
 void CPelmarShuffleView::OnContextMenu(CPoint point) {
@@ -102,8 +258,14 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
     if (frame == nullptr) {
         return;
     }
+    if (point == CPoint{-1, -1}) {
+        point = KeyboardMenuPoint();
+    }
     QMenu menu(this);
     menu.addAction("&Probabilities", [frame] { frame->SendCommand(ID_VIEW_PROBABILITIES); });
+    menu.addAction(m_pSavePicture);
+    menu.addSeparator();
+    menu.addAction("&Keys and Mouse...", [frame] { frame->SendCommand(ID_HELP_KEYS); });
     menu.addAction("&About PelmarShuffle...", [frame] { frame->SendCommand(ID_APP_ABOUT); });
     menu.exec(QPoint(point.x, point.y));
 }
@@ -116,24 +278,33 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
     if (m_pMemDC == nullptr) {
         m_pMemDC = std::make_unique<CMemDC>(*this);
     }
-    m_pMemDC->BeginPicture();
-    m_pMemDC->FillSolidRect(GetClientRect(), kBackground);
-    const bool greyOthers = m_bFocus && m_nHoverLine > -1;
-    m_pMemDC->SetTextColor(greyOthers ? kGreyedText : kText);
-    for (int i = 0; i < LINE_COUNT; ++i) {
-        DrawLine(i);
-    }
-    if (greyOthers) {
-        // The hovered line again, in black over its grey.
-        m_pMemDC->SetTextColor(kText);
-        DrawLine(m_nHoverLine);
-    }
+    m_pMemDC->BeginPicture(Geometry().ToWindow());
+    DrawPicture(*m_pMemDC);
     m_pMemDC->EndPicture();
     pDC->BitBlt(*m_pMemDC);
 }
 
-void CPelmarShuffleView::DrawLine(int line) {
+void CPelmarShuffleView::DrawPicture(CDC& dc) {
+    const CPictureGeometry geometry = Geometry();
+    dc.FillSolidRect(geometry.WindowRect(size()), kBackground);
+    const bool greyOthers = m_bFocus && m_nHoverLine > -1;
+    dc.SetTextColor(greyOthers ? kGreyedText : kText);
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        DrawLine(dc, i);
+    }
+    if (greyOthers) {
+        // The hovered line again, in black over its grey.
+        dc.SetTextColor(kText);
+        DrawLine(dc, m_nHoverLine);
+    }
+    // Words that slid beyond the picture stay out of the white around it.
+    for (const CRect& margin : geometry.Margins(size())) {
+        dc.FillSolidRect(margin, kBackground);
+    }
+}
+
+void CPelmarShuffleView::DrawLine(CDC& dc, int line) {
     for (const auto& word : m_lines[line]) {
-        word->Draw(*m_pMemDC);
+        word->Draw(dc);
     }
 }

@@ -8,11 +8,17 @@
 #include "model/WordTable.h"
 #include "platform/MemDC.h"
 #include "platform/View.h"
+#include "view/AnnounceThrottle.h"
+#include "view/PictureGeometry.h"
 
 struct CGivenText;
+class QAction;
+class QImage;
+enum class CHoverStep;
 
 inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
 inline constexpr unsigned ID_VIEW_PROBABILITIES = 32771;
+inline constexpr unsigned ID_HELP_KEYS = 32780;
 
 // The window in which the text is shown and explored. Owns the word table of the
 // loaded text, its shown lines, the hover state, the focus mode and the off-screen
@@ -37,6 +43,19 @@ public:
     const CPlacedWord* Hovered() const { return m_pHovered; }
     int HoverLine() const { return m_nHoverLine; }
     bool Focus() const { return m_bFocus; }
+    // True while Space holds the picture still.
+    bool Held() const { return m_bHeld; }
+
+    // The picture at zoom (1 for 100 %) from the top-left corner, or, fitting, as large
+    // as the window holds and centred on white. Either repaints.
+    void SetZoom(double zoom);
+    void SetFitToWindow(bool fit);
+    CPictureGeometry Geometry() const;
+    // The last picture painted off screen; null before the first paint.
+    const QImage* Picture() const;
+
+    // Copy puts the shown words on the clipboard.
+    bool OnCmdMsg(unsigned id) override;
 
 protected:
     // Starts the shuffle timer and has the text located and loaded; -1 without a text.
@@ -45,15 +64,29 @@ protected:
     // The upper line wins where words of two lines lie under the pointer.
     void OnMouseMove(CPoint point) override;
     void OnTimer(unsigned id) override;
-    // F1 toggles focus mode, without a repaint; Escape closes the main window.
+    // F1 toggles focus mode, without a repaint; Escape closes the main window. The
+    // arrows, Home and End move the hover from word to word; Space holds still.
     void OnKeyDown(unsigned nChar) override;
-    // Offers the word probabilities and the About box, as commands to the frame.
+    // Offers the word probabilities, the picture's saving, the keys and the About box.
+    // Shift+F10 and the Menu key ask for it too.
     void OnContextMenu(CPoint point) override;
     bool OnEraseBkgnd(CPaintDC* pDC) override;
     void OnDraw(CPaintDC* pDC) override;
 
 private:
-    void DrawLine(int line);
+    // A hit by pointer or key: the word is hovered and, unless held, reshuffled.
+    void HoverWord(CPlacedWord* word, int line);
+    void StepHover(CHoverStep step);
+    // Repaints at once and tells assistive technology, a few times a second at most.
+    void ShowChange();
+    void AnnounceLine();
+    void DrawPicture(CDC& dc);
+    void DrawLine(CDC& dc, int line);
+    void OnEditCopy();
+    void OnFileSavePicture();
+    // Where a menu asked for from the keyboard shows: at the hovered word, else at the
+    // window's centre; in screen pixels.
+    CPoint KeyboardMenuPoint() const;
 
     CGivenText* m_pGivenText;
     CWordTable m_words;
@@ -61,5 +94,11 @@ private:
     CPlacedWord* m_pHovered = nullptr;  // not owned; null exactly when m_nHoverLine is -1
     int m_nHoverLine = -1;
     bool m_bFocus = true;
+    bool m_bHeld = false;
+    double m_zoom = 1;
+    bool m_bFitToWindow = false;
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
+    QAction* m_pSavePicture;           // a child
+    CAnnounceThrottle m_announce;
+    QString m_strAnnounced;
 };

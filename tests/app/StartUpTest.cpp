@@ -18,7 +18,7 @@
 #include "app/PelmarShuffleApp.h"
 #include "app/WordProbabilitiesDlg.h"
 #include "model/ProbabilityRows.h"
-#include "support/ExplorerFixture.h"
+#include "support/AppFixture.h"
 #include "support/GeneratedText.h"
 #include "support/MemoryLimit.h"
 #include "support/ModalScript.h"
@@ -58,38 +58,7 @@ Step ChooseFile(QString title, QString name) {
     };
 }
 
-class StartUpTest : public ExplorerTest {
-protected:
-    // Runs the program's start-up and event loop; once the window is up, does what
-    // `whileRunning` says and then closes the window. Returns the exit status.
-    int RunApp(CPelmarShuffleApp& app, std::function<void(CMainFrame&)> whileRunning = {}) {
-        QTimer::singleShot(0, [&app, whileRunning] {
-            auto& frame = static_cast<CMainFrame&>(*app.MainFrame());
-            if (whileRunning) {
-                whileRunning(frame);
-            }
-            frame.close();
-        });
-        return app.Run();
-    }
-
-    static CPelmarShuffleView& ViewOf(CMainFrame& frame) {
-        return static_cast<CPelmarShuffleView&>(*frame.GetActiveView());
-    }
-
-    static void Press(CMainFrame& frame, QKeyCombination key) {
-        frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        QTest::keyClick(frame.GetActiveView(), key.key(), key.keyboardModifiers());
-    }
-
-    static QString SettingsValue(const QString& key) {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope,
-                         "Local AppWizard-Generated Applications", "PelmarShuffle")
-            .value(key)
-            .toString();
-    }
-};
+class StartUpTest : public AppTest {};
 
 TEST_F(StartUpTest, WithPelmarTxtTheFixedWindowShowsTheText) {
     WriteFile("Pelmar.txt", "the first words of the text");
@@ -369,18 +338,25 @@ TEST_F(StartUpTest, CommandsSentToTheMainWindowRunTheDialogs) {
 TEST_F(StartUpTest, TheRightButtonMenuReachesTheProbabilities) {
     WriteFile("Pelmar.txt", "menu words");
     bool listed = false;
-    ModalScript script({[](QWidget& shown) {
-                            auto* menu = qobject_cast<QMenu*>(&shown);
-                            ASSERT_NE(menu, nullptr);
-                            ASSERT_EQ(menu->actions().size(), 2);
-                            EXPECT_EQ(menu->actions()[1]->text(), "&About PelmarShuffle...");
-                            menu->actions()[0]->trigger();
-                            menu->close();
-                        },
-                        [&](QWidget& shown) {
-                            listed = shown.windowTitle() == "Display word probabilities - ";
-                            qobject_cast<QDialog*>(&shown)->accept();
-                        }});
+    ModalScript script(
+        {[](QWidget& shown) {
+             auto* menu = qobject_cast<QMenu*>(&shown);
+             ASSERT_NE(menu, nullptr);
+             QStringList items;
+             for (const QAction* action : menu->actions()) {
+                 if (!action->isSeparator()) {
+                     items << action->text();
+                 }
+             }
+             EXPECT_EQ(items, (QStringList{"&Probabilities", "Save &Picture As...\tCtrl+Shift+S",
+                                           "&Keys and Mouse...", "&About PelmarShuffle..."}));
+             menu->actions()[0]->trigger();
+             menu->close();
+         },
+         [&](QWidget& shown) {
+             listed = shown.windowTitle() == "Display word probabilities - ";
+             qobject_cast<QDialog*>(&shown)->accept();
+         }});
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app,
                      [&](CMainFrame& frame) {

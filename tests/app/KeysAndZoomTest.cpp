@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTreeWidget>
+#include <algorithm>
+#include <string>
+
+#include "support/AppFixture.h"
+#include "support/ModalScript.h"
+#include "view/ShownText.h"
+
+namespace {
+
+class KeysAndZoomTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        std::string text;
+        for (int i = 0; i < 60; ++i) {
+            // Appended a piece at a time: GCC 12 misreads a chain of string sums.
+            text += 'w';
+            text += static_cast<char>('a' + i % 26);
+            text += static_cast<char>('a' + i / 26);
+            text += ' ';
+        }
+        WriteFile("Pelmar.txt", text);
+        ForgetZoom();
+    }
+    void TearDown() override {
+        ForgetZoom();
+        AppTest::TearDown();
+    }
+
+    static void ForgetZoom() {
+        QSettings(QSettings::IniFormat, QSettings::UserScope,
+                  "Local AppWizard-Generated Applications", "PelmarShuffle")
+            .remove("Settings/Zoom");
+    }
+
+    // The zoom the window can show on this screen.
+    static double Fitting(double zoom) {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        return std::max(1.0, std::min({zoom, screen.width() / 640.0, screen.height() / 480.0}));
+    }
+
+    static void ExpectShownAt(CMainFrame& frame, int percent) {
+        EXPECT_EQ(frame.Zoom(), percent);
+        const double scale = Fitting(percent / 100.0);
+        EXPECT_DOUBLE_EQ(frame.ShownScale(), scale);
+        EXPECT_DOUBLE_EQ(ViewOf(frame).Geometry().Scale(), scale);
+        QTest::qWait(20);
+        EXPECT_EQ(frame.frameGeometry().size(), QSize(640, 480) * scale) << percent;
+    }
+};
+
+TEST_F(KeysAndZoomTest, ZoomStepsUpAndDownWithinItsLimitsAndIsRemembered) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         ExpectShownAt(frame, 100);
+                         Press(frame, Qt::CTRL | Qt::Key_Minus);
+                         ExpectShownAt(frame, 100);
+                         int expected[] = {125, 150, 200, 250, 300, 300};
+                         for (int i = 0; i < 6; ++i) {
+                             Press(frame,
+                                   i % 2 == 0 ? Qt::CTRL | Qt::Key_Plus : Qt::CTRL | Qt::Key_Equal);
+                             ExpectShownAt(frame, expected[i]);
+                         }
+                         Press(frame, Qt::CTRL | Qt::Key_Minus);
+                         ExpectShownAt(frame, 250);
+                         Press(frame, Qt::CTRL | Qt::Key_0);
+                         ExpectShownAt(frame, 100);
+                         Press(frame, Qt::CTRL | Qt::Key_Plus);
+                         EXPECT_EQ(SettingsValue("Settings/Zoom"), "125");
+                     }),
+              0);
+
+    CPelmarShuffleApp again({}, {});
+    EXPECT_EQ(RunApp(again, [&](CMainFrame& frame) { ExpectShownAt(frame, 125); }), 0);
+
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+              "PelmarShuffle")
+        .setValue("Settings/Zoom", 175);
+    CPelmarShuffleApp odd({}, {});
+    EXPECT_EQ(RunApp(odd, [&](CMainFrame& frame) { ExpectShownAt(frame, 100); }), 0)
+        << "a zoom that is not a step reads as 100 %";
+}
+
+TEST_F(KeysAndZoomTest, FullScreenFitsThePictureAndEscapeLeavesItBeforeItCloses) {
+    CPelmarShuffleApp app({}, {});
+    QTimer::singleShot(0, [&] {
+        auto& frame = static_cast<CMainFrame&>(*app.MainFrame());
+        CPelmarShuffleView& view = ViewOf(frame);
+        Press(frame, QKeyCombination(Qt::Key_F11));
+        EXPECT_TRUE(frame.FullScreen());
+        QTest::qWait(50);
+        const QRect screen = frame.screen()->geometry();
+        EXPECT_EQ(frame.geometry(), screen);
+        const CPictureGeometry geometry = view.Geometry();
+        EXPECT_DOUBLE_EQ(geometry.Scale(),
+                         std::min(screen.width() / 640.0, screen.height() / 480.0));
+        // The pointer finds the words where the fitted picture shows them.
+        const CPlacedWord& word = *view.Lines()[1][2];
+        const CRect rect = word.GetRect();
+        const QPoint at = geometry.ToWindow(CPoint{rect.left + 2, rect.top + 2});
+        MovePointer(view, {at.x(), at.y()});
+        EXPECT_EQ(view.Hovered(), &word);
+
+        Press(frame, QKeyCombination(Qt::Key_Escape));
+        QTest::qWait(50);
+        EXPECT_FALSE(frame.FullScreen());
+        EXPECT_TRUE(frame.isVisible()) << "the first Escape only leaves full screen";
+        EXPECT_EQ(frame.frameGeometry().size(), QSize(640, 480));
+        EXPECT_EQ(view.Geometry().Scale(), 1);
+        Press(frame, QKeyCombination(Qt::Key_F11));
+        Press(frame, QKeyCombination(Qt::Key_F11));
+        EXPECT_FALSE(frame.FullScreen());
+        Press(frame, QKeyCombination(Qt::Key_Escape));
+    });
+    EXPECT_EQ(app.Run(), 0) << "the second Escape closes";
+}
+
+TEST_F(KeysAndZoomTest, CopyPutsTheHoveredLineOrElseEveryLineOnTheClipboard) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CPelmarShuffleView& view = ViewOf(frame);
+                         QClipboard& clipboard = *QGuiApplication::clipboard();
+                         Press(frame, Qt::CTRL | Qt::Key_C);
+                         QString all;
+                         for (int line = 0; line < LINE_COUNT; ++line) {
+                             all +=
+                                 QString::fromStdString(ShownLineText(view.Lines(), line)) + '\n';
+                         }
+                         EXPECT_EQ(clipboard.text(), all);
+                         EXPECT_TRUE(all.startsWith("waa wba wca")) << all.toStdString();
+                         EXPECT_EQ(all.count('\n'), 22);
+
+                         Press(frame, QKeyCombination(Qt::Key_Down));
+                         Press(frame, QKeyCombination(Qt::Key_Down));
+                         ASSERT_EQ(view.HoverLine(), 1);
+                         Press(frame, Qt::CTRL | Qt::Key_Insert);
+                         EXPECT_EQ(clipboard.text(),
+                                   "wua wva wwa wxa wya wza wab wbb wcb wdb "
+                                   "web wfb wgb whb wib wjb wkb wlb wmb wnb");
+                     }),
+              0);
+}
+
+TEST_F(KeysAndZoomTest, ShiftFTenAndTheMenuKeyOpenTheMenuAtTheHoveredWordOrTheCentre) {
+    std::vector<QPoint> shownAt;
+    const auto record = [&](QWidget& shown) {
+        auto* menu = qobject_cast<QMenu*>(&shown);
+        ASSERT_NE(menu, nullptr);
+        shownAt.push_back(menu->pos());
+        menu->close();
+    };
+    ModalScript script({record, record});
+    CPelmarShuffleApp app({}, {});
+    QPoint centre;
+    QPoint atWord;
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CPelmarShuffleView& view = ViewOf(frame);
+                         centre = view.mapToGlobal(view.rect().center());
+                         Press(frame, Qt::SHIFT | Qt::Key_F10);
+                         Press(frame, QKeyCombination(Qt::Key_Right));
+                         const CRect word = view.Hovered()->GetRect();
+                         atWord = view.mapToGlobal(
+                             QPoint((word.left + word.right) / 2, (word.top + word.bottom) / 2));
+                         // The Menu key, as the window system passes it on.
+                         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                                   view.mapToGlobal(QPoint(1, 1)));
+                         QApplication::sendEvent(&view, &menuKey);
+                     }),
+              0);
+    ASSERT_EQ(shownAt.size(), 2u);
+    EXPECT_EQ(shownAt[0], centre);
+    EXPECT_EQ(shownAt[1], atWord);
+}
+
+TEST_F(KeysAndZoomTest, TheKeysDialogListsEveryKeyFromTheMenu) {
+    QStringList keys;
+    ModalScript script({[](QWidget& shown) {
+                            auto* menu = qobject_cast<QMenu*>(&shown);
+                            ASSERT_NE(menu, nullptr);
+                            for (QAction* action : menu->actions()) {
+                                if (action->text() == "&Keys and Mouse...") {
+                                    action->trigger();
+                                }
+                            }
+                            menu->close();
+                        },
+                        [&](QWidget& shown) {
+                            EXPECT_EQ(shown.windowTitle(), "Keys and Mouse");
+                            auto* list = shown.findChild<QTreeWidget*>();
+                            ASSERT_NE(list, nullptr);
+                            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                                keys << list->topLevelItem(i)->text(0);
+                            }
+                            qobject_cast<QDialog*>(&shown)->accept();
+                        }});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app, [&](CMainFrame& frame) { Press(frame, Qt::SHIFT | Qt::Key_F10); }), 0);
+    const QString listed = keys.join(", ");
+    for (const char* key : {"Left", "Up", "Home", "End", "Space", "F1", "Ctrl+C", "Ctrl+Insert",
+                            "Ctrl+Shift+S", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "F11", "Escape",
+                            "Shift+F10", "Menu", "Right button", "Pointer"}) {
+        EXPECT_TRUE(listed.contains(key)) << key;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+#include "loader/LineTable.h"
+
+// A step of the hover from the keyboard.
+enum class CHoverStep { Left, Right, Up, Down, Home, End };
+
+// A word of the lines, with the line it stands on.
+struct CHoverTarget {
+    CPlacedWord* word = nullptr;
+    int line = -1;
+};
+
+// Where a step takes the hover from `from` on line `line`: the previous or next word
+// of the line; the word on the nearest line above or below, among lines that have
+// words, whose horizontal centre lies nearest to that of `from` (the left one of two
+// as near); the line's first or last word. A step past the end of the line or the
+// lines stays on `from`. With nothing hovered (`from` null) every step goes to the
+// first word of the top line. Nothing when the lines are empty.
+std::optional<CHoverTarget> StepHover(const CLineTable& lines, CPlacedWord* from, int line,
+                                      CHoverStep step);

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/PictureFile.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <memory>
+
+#include "platform/DC.h"
+#include "platform/QtSurface.h"
+
+QByteArray SvgPicture(QSize size, int dpi, const QTransform& toWindow,
+                      const std::function<void(CDC&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(dpi);
+    generator.setTitle("PelmarShuffle");
+    QPainter painter(&generator);
+    painter.setTransform(toWindow);
+    CDC dc(std::make_unique<CQtSurface>(generator, &painter));
+    draw(dc);
+    painter.end();
+    return bytes;
+}
+
+QString SavePicture(const QString& path, const QImage& image, const QByteArray& svg) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        if (file.write(svg) != svg.size()) {
+            return file.errorString();
+        }
+    } else {
+        QImageWriter writer(&file, "png");
+        if (!writer.write(image)) {
+            return writer.errorString();
+        }
+    }
+    return file.commit() ? QString() : file.errorString();
+}

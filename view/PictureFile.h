@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+#include <functional>
+
+class CDC;
+
+// The picture that `draw` paints, as an SVG document of `size` pixels: drawn through
+// toWindow, with fonts made for `dpi` dots per inch, so it matches the window's own.
+QByteArray SvgPicture(QSize size, int dpi, const QTransform& toWindow,
+                      const std::function<void(CDC&)>& draw);
+
+// Writes a picture to path: svg when the name ends in ".svg" (in any case), else image
+// as PNG. The file is replaced whole or not at all. Empty on success, else the reason.
+QString SavePicture(const QString& path, const QImage& image, const QByteArray& svg);

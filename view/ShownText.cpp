@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/ShownText.h"
+
+#include "model/WordEntry.h"
+
+std::string ShownLineText(const CLineTable& lines, int line) {
+    std::string text;
+    for (const auto& word : lines[line]) {
+        if (word->m_pEntry == nullptr) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += word->m_pEntry->Text();
+    }
+    return text;
+}
+
+std::string ShownText(const CLineTable& lines) {
+    std::string text;
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        text += ShownLineText(lines, line);
+        text += '\n';
+    }
+    return text;
+}
