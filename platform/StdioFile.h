@@ -29,6 +29,10 @@ public:
         return ReadTranslated(static_cast<unsigned char*>(buffer), count);
     }
 
+    // Reads up to count bytes as they are in the file, untranslated and with no end
+    // at 0x1A, for a text that is decoded afterwards. Not mixed with Read on one file.
+    std::size_t ReadBinary(void* buffer, std::size_t count);
+
     void Close();
 
     // Reads the process's standard input (a pipe, a regular file, a terminal) as the
