@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
 #include "words/WordsError.h"
 
@@ -75,9 +76,9 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             SetOutput(options, EWordsOutput::Walk);
             options.m_nWalkLength = ParseWalkLength(*value);
         } else if (arg == "--from") {
-            std::string word(*value);
-            MakeLower(word);
-            options.m_from = std::move(word);
+            options.m_from = *value;
+        } else if (arg == "--unicode") {
+            options.m_bUnicode = true;
         } else {
             throw CWordsError("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -85,11 +86,17 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     if (options.m_from && options.m_output != EWordsOutput::Walk) {
         throw CWordsError("--from needs --walk");
     }
+    if (options.m_from && options.m_bUnicode) {
+        options.m_from = UnicodeWordFromUtf8(*options.m_from);
+    } else if (options.m_from) {
+        MakeLower(*options.m_from);
+    }
     return options;
 }
 
 std::string_view UsageText() {
-    return R"(Usage: pelmarshuffle-words [--tsv | --summary | --walk N [--from WORD]] [FILE]
+    return R"(Usage: pelmarshuffle-words [--unicode]
+                           [--tsv | --summary | --walk N [--from WORD]] [FILE]
 Reads FILE (default Pelmar.txt; - reads standard input), cuts it into words as
 PelmarShuffle does and prints what its word model holds.
 
@@ -103,6 +110,10 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
                   each next one drawn from the words that followed the one
                   before, weighted by how often; stops early when none is drawn
   --from WORD     start the walk at WORD instead
+  --unicode       words are runs of letters of any script (UTF-8, or UTF-16
+                  with a byte-order mark), cut by Unicode word boundaries,
+                  lower-cased and normalised (NFC); without it, only A to Z,
+                  the apostrophe and the hyphen make words
   --help          print this help and exit
   --version       print the version and exit
 
