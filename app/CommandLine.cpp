@@ -30,6 +30,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.textFile = args[i];
         } else if (!optionsEnded && arg.starts_with("--text=")) {
             line.textFile = arg.substr(7);
+        } else if (!optionsEnded && arg == "--unicode") {
+            line.unicodeLetters = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Error("unknown option '" + arg + "'");
         } else if (haveDocument) {
@@ -46,7 +48,7 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "Usage: pelmarshuffle [--text TEXT] [FILE]\n"
+    return "Usage: pelmarshuffle [--unicode] [--text TEXT] [FILE]\n"
            "Shows the first 440 words of a text in a window, each sized by how often it\n"
            "occurs. While the pointer rests on a word, its neighbours are drawn again and\n"
            "again from the words that stood before and after it in the text.\n"
@@ -55,11 +57,15 @@ std::string Usage() {
            "dialog asks for one.\n"
            "\n"
            "  --text TEXT   read TEXT as the text instead (no dialog)\n"
+           "  --unicode     words are letters of any script (UTF-8, or UTF-16 with a\n"
+           "                byte-order mark) instead of A to Z alone\n"
            "  FILE          open FILE as the program's document, which is always empty\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n"
            "\n"
-           "Keys: F1 focus mode on or off, Escape close; right button: Probabilities, About.\n"
+           "Keys: F1 focus mode on or off, Ctrl+T open another text, Escape close.\n"
+           "Right button: Open Text, Unicode Letters, Probabilities, About. A text file\n"
+           "dropped onto the window is opened as the text.\n"
            "Exit status: 0 when the window was closed, 1 when no text could be loaded or\n"
            "FILE could not be opened, 2 for a wrong command line.\n";
 }

@@ -76,6 +76,22 @@ bool CWinApp::ProcessShellCommand(const QString& fileName) {
     return true;
 }
 
+int CWinApp::GetProfileInt(const QString& section, const QString& entry, int def) const {
+    if (m_pProfile == nullptr) {
+        return def;
+    }
+    bool isNumber = false;
+    const int value = m_pProfile->value(section + '/' + entry).toInt(&isNumber);
+    return isNumber ? value : def;
+}
+
+void CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value) {
+    if (m_pProfile != nullptr) {
+        m_pProfile->setValue(section + '/' + entry, value);
+        m_pProfile->sync();
+    }
+}
+
 void CWinApp::AddToRecentFileList(const QString& path) {
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);

@@ -37,6 +37,11 @@ public:
     // there is then no main window.
     bool ProcessShellCommand(const QString& fileName);
 
+    // A number in section of the settings, or def when it is not there or there are no
+    // settings; writing it stores it at once.
+    int GetProfileInt(const QString& section, const QString& entry, int def) const;
+    void WriteProfileInt(const QString& section, const QString& entry, int value);
+
     // Puts path at the top of the recent-file list, written to the settings at exit.
     void AddToRecentFileList(const QString& path);
     const QStringList& RecentFiles() const { return m_recentFiles; }

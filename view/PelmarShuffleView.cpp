@@ -1,5 +1,6 @@
 #include "view/PelmarShuffleView.h"
 
+#include <QAction>
 #include <QMenu>
 #include <chrono>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "loader/TextLoader.h"
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
+#include "view/NoWordsNotice.h"
+#include "view/OpenText.h"
 #include "view/TextLocator.h"
 
 namespace {
@@ -21,6 +24,13 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
     : CView(parent), m_pGivenText(given) {
     // Every paint covers the whole window: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+    // Ctrl+T is no key of the accelerator table: the frame leaves it to the view.
+    m_pOpenText = new QAction("Open &Text...\tCtrl+T", this);
+    m_pOpenText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_pOpenText->setShortcutContext(Qt::WindowShortcut);
+    connect(m_pOpenText, &QAction::triggered, this, [this] { OnOpenText(); });
+    addAction(m_pOpenText);
 }
 
 // The window goes first, and with it the timer; then the placed words, while the
@@ -35,7 +45,11 @@ CPelmarShuffleView::~CPelmarShuffleView() {
 }
 
 bool CPelmarShuffleView::LoadText(const std::string& path) {
-    return CTextLoader(m_words, m_lines, this).LoadText(path);
+    if (!CTextLoader(m_words, m_lines, this, m_eRule).LoadText(path)) {
+        return false;
+    }
+    TextLoaded(path);
+    return true;
 }
 
 void CPelmarShuffleView::PlaceWord(std::string text, CPlacedWord*& last, int line) {
@@ -56,6 +70,9 @@ int CPelmarShuffleView::OnCreate() {
     }
     KillTimer(SHUFFLE_TIMER_ID);
     SetTimer(SHUFFLE_TIMER_ID, kShufflePeriod);
+    if (UnicodeLettersRemembered()) {
+        m_eRule = EWordRule::Unicode;
+    }
     return LocateText(*this, m_pGivenText) ? 0 : -1;
 }
 
@@ -103,6 +120,11 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
         return;
     }
     QMenu menu(this);
+    menu.addAction(m_pOpenText);
+    QAction* unicode = menu.addAction("&Unicode Letters", [this] { OnUnicodeLetters(); });
+    unicode->setCheckable(true);
+    unicode->setChecked(m_eRule == EWordRule::Unicode);
+    menu.addSeparator();
     menu.addAction("&Probabilities", [frame] { frame->SendCommand(ID_VIEW_PROBABILITIES); });
     menu.addAction("&About PelmarShuffle...", [frame] { frame->SendCommand(ID_APP_ABOUT); });
     menu.exec(QPoint(point.x, point.y));
@@ -120,6 +142,9 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
     m_pMemDC->FillSolidRect(GetClientRect(), kBackground);
     const bool greyOthers = m_bFocus && m_nHoverLine > -1;
     m_pMemDC->SetTextColor(greyOthers ? kGreyedText : kText);
+    if (m_words.Entries().empty()) {
+        DrawNoWordsNotice(*m_pMemDC, GetClientRect(), m_bOfferUnicode);
+    }
     for (int i = 0; i < LINE_COUNT; ++i) {
         DrawLine(i);
     }

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "loader/LineTable.h"
+#include "loader/TextLoader.h"
 #include "model/Random.h"
 #include "model/WordTable.h"
 #include "platform/MemDC.h"
 #include "platform/View.h"
 
+class QAction;
 struct CGivenText;
 
 inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
@@ -32,6 +35,22 @@ public:
     void ClearLines();
     void Reshuffle(CPlacedWord* word, CRandom& random = ProcessRandom());
 
+    // The rule by which the next text is cut into words. At creation, the remembered
+    // setting can turn Unicode letters on, never off.
+    void SetWordRule(EWordRule rule) { m_eRule = rule; }
+    EWordRule WordRule() const { return m_eRule; }
+    // Loads the text at path under rule into tables of its own and, once it has
+    // loaded, shows it in place of the current one as a text loaded at start-up is
+    // shown, with no word hovered. False for a file that cannot be opened, and a read
+    // error raises: either way the shown text stays as it was.
+    bool ReplaceText(const std::string& path, EWordRule rule);
+    // The same, and when it fails a message box says why. True when replaced.
+    bool OpenText(const std::string& path, EWordRule rule);
+    // Open Text (Ctrl+T): asks for a text file and opens it.
+    void OnOpenText();
+    // Unicode Letters: the shown text again under the other rule, remembered.
+    void OnUnicodeLetters();
+
     const CWordTable& Words() const { return m_words; }
     const CLineTable& Lines() const { return m_lines; }
     const CPlacedWord* Hovered() const { return m_pHovered; }
@@ -47,13 +66,22 @@ protected:
     void OnTimer(unsigned id) override;
     // F1 toggles focus mode, without a repaint; Escape closes the main window.
     void OnKeyDown(unsigned nChar) override;
-    // Offers the word probabilities and the About box, as commands to the frame.
+    // Offers Open Text, Unicode Letters, and the word probabilities and the About box
+    // as commands to the frame.
     void OnContextMenu(CPoint point) override;
+    // A file dropped from a file manager is opened as the text; of several, the first.
+    void OnDropFiles(const std::vector<std::string>& paths);
     bool OnEraseBkgnd(CPaintDC* pDC) override;
     void OnDraw(CPaintDC* pDC) override;
 
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void DrawLine(int line);
+    // Notes what a load that succeeded brought: its path, and whether a text without
+    // words under the byte rule has letters that Unicode letters would take.
+    void TextLoaded(const std::string& path);
 
     CGivenText* m_pGivenText;
     CWordTable m_words;
@@ -62,4 +90,8 @@ private:
     int m_nHoverLine = -1;
     bool m_bFocus = true;
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
+    EWordRule m_eRule = EWordRule::Bytes;
+    std::string m_strTextPath;       // of the shown text
+    bool m_bOfferUnicode = false;    // the notice tells of Unicode letters
+    QAction* m_pOpenText = nullptr;  // Ctrl+T; owned as a child
 };
