@@ -44,31 +44,62 @@ bool IsWordStatus(std::int32_t status) {
     return status >= UBRK_WORD_LETTER && status < UBRK_WORD_IDEO_LIMIT;
 }
 
-// Whether the word break rules never join across a boundary after the space or line
-// end `before` and before `after`: then the text on either side can be cut alone.
-bool IsSafeCut(UChar32 before, UChar32 after) {
-    switch (u_getIntPropertyValue(before, UCHAR_WORD_BREAK)) {
+bool IsAsciiLetter(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
+
+// Space and line ends: word break classes WSegSpace, CR, LF and Newline.
+bool IsSpaceOrLineEnd(UChar32 c) {
+    if (c < 0x80) {
+        return c == ' ' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    }
+    switch (u_getIntPropertyValue(c, UCHAR_WORD_BREAK)) {
         case U_WB_CR:
         case U_WB_LF:
         case U_WB_NEWLINE:
         case U_WB_WSEGSPACE:
-            break;
+            return true;
         default:
             return false;
     }
+}
+
+// Whether the word break rules never join across a boundary after a space or line
+// end and before after, so that the text on either side can be cut alone: after
+// neither holds to the space (a space) nor attaches to what precedes it.
+bool IsSafeAfterSpace(UChar32 after) {
+    if (IsSpaceOrLineEnd(after)) {
+        return false;
+    }
+    if (after < 0x80) {
+        return true;
+    }
     switch (u_getIntPropertyValue(after, UCHAR_WORD_BREAK)) {
-        // These attach to what stands before them, and spaces hold together.
         case U_WB_EXTEND:
         case U_WB_FORMAT:
         case U_WB_ZWJ:
-        case U_WB_WSEGSPACE:
-        case U_WB_CR:
-        case U_WB_LF:
-        case U_WB_NEWLINE:
             return false;
         default:
             return true;
     }
+}
+
+// Whether the rules cut piece, which a safe cut begins, into words exactly at its
+// runs of ASCII letters: it is ASCII without digits or the underscore, and no full
+// stop, apostrophe or colon stands between two letters. The rules that could join
+// anything else then have nothing to join, and a run of letters is a letter segment.
+bool IsPlain(std::u16string_view piece) {
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char16_t unit = piece[i];
+        if (unit >= 0x80 || (unit >= u'0' && unit <= u'9') || unit == u'_') {
+            return false;
+        }
+        if ((unit == u'.' || unit == u'\'' || unit == u':') && i > 0 && i + 1 < piece.size() &&
+            IsAsciiLetter(piece[i - 1]) && IsAsciiLetter(piece[i + 1])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string Finish(icu::UnicodeString word) {
@@ -106,28 +137,107 @@ public:
 
     bool Next(std::string& word) {
         for (;;) {
-            while (m_nPos < m_nCut) {
+            if (m_nPos < m_nIcuEnd) {
                 const std::int32_t start = m_nPos;
-                m_nPos = m_pBreaks->next();
+                m_nPos = m_nIcuBase + m_pBreaks->next();
                 if (IsWordStatus(m_pBreaks->getRuleStatus())) {
-                    word = UnicodeWord(std::u16string_view(m_text).substr(
-                        static_cast<std::size_t>(start), static_cast<std::size_t>(m_nPos - start)));
+                    word = UnicodeWord(Slice(start, m_nPos));
                     return true;
                 }
-            }
-            if (!Refill()) {
+            } else if (m_nPos < m_nPlainEnd) {
+                if (NextPlainWord(word)) {
+                    return true;
+                }
+            } else if (m_nPos < m_nCut) {
+                TakePieces();
+            } else if (!Refill()) {
                 return false;
             }
         }
     }
 
 private:
-    // Drops what was cut, decodes more until a stretch can be cut by itself, and sets
-    // the break iterator on it. False at the end of the text.
+    std::u16string_view Slice(std::int32_t begin, std::int32_t end) const {
+        return std::u16string_view(m_text).substr(static_cast<std::size_t>(begin),
+                                                  static_cast<std::size_t>(end - begin));
+    }
+
+    bool SafeCutAt(std::int32_t p) const {
+        const auto at = static_cast<std::size_t>(p);
+        if (!IsSpaceOrLineEnd(m_text[at - 1])) {
+            return false;
+        }
+        UChar32 after = m_text[at];
+        if (U16_IS_LEAD(after)) {
+            if (at + 1 == m_text.size()) {
+                return false;  // not known yet
+            }
+            after = U16_GET_SUPPLEMENTARY(after, m_text[at + 1]);
+        }
+        return IsSafeAfterSpace(after);
+    }
+
+    // The next safe cut after from, or the end of what is cut.
+    std::int32_t EndOfPiece(std::int32_t from) const {
+        for (std::int32_t p = from + 1; p < m_nCut; ++p) {
+            if (SafeCutAt(p)) {
+                return p;
+            }
+        }
+        return m_nCut;
+    }
+
+    // Takes the piece at m_nPos when it is plain, else it and the pieces after it up
+    // to the next plain one, for the break iterator.
+    void TakePieces() {
+        std::int32_t end = EndOfPiece(m_nPos);
+        if (IsPlain(Slice(m_nPos, end))) {
+            m_nPlainEnd = end;
+            return;
+        }
+        while (end < m_nCut) {
+            const std::int32_t next = EndOfPiece(end);
+            if (IsPlain(Slice(end, next))) {
+                break;
+            }
+            end = next;
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        m_pUText.reset(
+            utext_openUChars(m_pUText.release(), m_text.data() + m_nPos, end - m_nPos, &status));
+        Check(status);
+        m_pBreaks->setText(m_pUText.get(), status);
+        Check(status);
+        m_nIcuBase = m_nPos;
+        m_nIcuEnd = end;
+        m_nPos = m_nIcuBase + m_pBreaks->first();
+    }
+
+    // The next run of letters in the plain piece, lower-cased.
+    bool NextPlainWord(std::string& word) {
+        const auto letter = [this](std::int32_t p) {
+            return IsAsciiLetter(m_text[static_cast<std::size_t>(p)]);
+        };
+        while (m_nPos < m_nPlainEnd && !letter(m_nPos)) {
+            ++m_nPos;
+        }
+        if (m_nPos == m_nPlainEnd) {
+            return false;
+        }
+        const std::int32_t start = m_nPos;
+        while (m_nPos < m_nPlainEnd && letter(m_nPos)) {
+            ++m_nPos;
+        }
+        word = UnicodeWord(Slice(start, m_nPos));
+        return true;
+    }
+
+    // Drops what was cut and decodes more until a stretch can be cut by itself. False
+    // at the end of the text.
     bool Refill() {
         m_text.erase(0, static_cast<std::size_t>(m_nCut));
         m_nScanFrom = 1;
-        m_nCut = 0;
+        m_nCut = m_nPos = m_nPlainEnd = m_nIcuBase = m_nIcuEnd = 0;
         while (m_nCut == 0) {
             if (m_bEnded) {
                 if (m_text.empty()) {
@@ -139,12 +249,6 @@ private:
                 m_nCut = LastSafeCut();
             }
         }
-        UErrorCode status = U_ZERO_ERROR;
-        m_pUText.reset(utext_openUChars(m_pUText.release(), m_text.data(), m_nCut, &status));
-        Check(status);
-        m_pBreaks->setText(m_pUText.get(), status);
-        Check(status);
-        m_nPos = m_pBreaks->first();
         return true;
     }
 
@@ -215,14 +319,7 @@ private:
         }
         const auto size = static_cast<std::int32_t>(m_text.size());
         for (std::int32_t p = size - 1; p >= m_nScanFrom; --p) {
-            UChar32 after = m_text[static_cast<std::size_t>(p)];
-            if (U16_IS_LEAD(after)) {
-                if (p + 1 == size) {
-                    continue;
-                }
-                after = U16_GET_SUPPLEMENTARY(after, m_text[static_cast<std::size_t>(p) + 1]);
-            }
-            if (IsSafeCut(m_text[static_cast<std::size_t>(p) - 1], after)) {
+            if (SafeCutAt(p)) {
                 return p;
             }
         }
@@ -237,9 +334,12 @@ private:
     std::unique_ptr<UConverter, ConverterCloser> m_pConverter;  // once the first bytes came
     std::u16string m_text;                                      // decoded, not yet cut past
     std::int32_t m_nCut = 0;                                    // m_text[0, m_nCut) is cut
-    std::int32_t m_nPos = 0;                                    // the break iterator's boundary
-    std::int32_t m_nScanFrom = 1;                               // no safe cut in m_text before this
-    bool m_bEnded = false;                                      // all of the text is in m_text
+    std::int32_t m_nPos = 0;                                    // where the next word is looked for
+    std::int32_t m_nPlainEnd = 0;  // the end of the plain piece at m_nPos
+    std::int32_t m_nIcuBase = 0;   // the break iterator cuts m_text[m_nIcuBase, m_nIcuEnd)
+    std::int32_t m_nIcuEnd = 0;
+    std::int32_t m_nScanFrom = 1;  // no safe cut in m_text before this
+    bool m_bEnded = false;         // all of the text is in m_text
     std::unique_ptr<icu::BreakIterator> m_pBreaks;
     std::unique_ptr<UText, UTextCloser> m_pUText;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts each input into words under Unicode letters, read whole and in small blocks
-// alike, loads it through the real loader too, and holds every word to the rule's
-// promises: not empty, valid UTF-8, in NFC, unchanged by lower-casing, no U+2019.
+// alike, against one break iterator over the whole text, loads it through the real
+// loader too, and holds every word to the rule's promises: not empty, valid UTF-8, in
+// NFC, unchanged by lower-casing, no U+2019.
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -18,6 +19,7 @@
 #include "loader/TextLoader.h"
 #include "loader/UnicodeWords.h"
 #include "support/FakeWindow.h"
+#include "support/UnicodeReference.h"
 
 namespace {
 
@@ -69,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> words = ReadAll(bytes, 64 * 1024);
     for (const std::string& word : words) {
         Require(WordFault(word));
+    }
+    // The same words as one break iterator over the whole text finds.
+    if (!bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
+        !bytes.starts_with("\xFE\xFF")) {
+        Require(ReferenceUnicodeWords(bytes) == words ? "" : "other words than whole-text cutting");
     }
     // Where a block ends must not change where words end.
     const std::size_t block = size == 0 ? 1 : 1 + data[size / 2] % 13;
