@@ -11,6 +11,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -84,19 +85,65 @@ bool IsSafeAfterSpace(UChar32 after) {
     }
 }
 
+// How the word break rules treat an ASCII character that is no letter, asked of a
+// break iterator once: it always stands alone, or stands alone unless between two
+// letters (as the full stop does), or it may join what stands beside it (digits, the
+// underscore, and whatever ICU counts among the letters).
+enum class EAsciiRole : unsigned char { Alone, AloneUnlessBetweenLetters, Joins };
+
+const std::array<EAsciiRole, 0x80>& AsciiRoles() {
+    static const std::array<EAsciiRole, 0x80> roles = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::BreakIterator> breaks(
+            icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        Check(status);
+        // Whether text is cut before and after its middle character.
+        const auto alone = [&](const char16_t(&text)[4]) {
+            breaks->setText(icu::UnicodeString(text, 3));
+            return breaks->isBoundary(1) && breaks->isBoundary(2);
+        };
+        std::array<EAsciiRole, 0x80> result{};
+        for (char16_t c = 0; c < 0x80; ++c) {
+            if (IsAsciiLetter(c)) {
+                continue;
+            }
+            if (alone({u'a', c, u'b', 0})) {
+                result[c] = EAsciiRole::Alone;
+            } else if (alone({u'a', c, u' ', 0}) && alone({u' ', c, u'b', 0})) {
+                result[c] = EAsciiRole::AloneUnlessBetweenLetters;
+            } else {
+                result[c] = EAsciiRole::Joins;
+            }
+        }
+        return result;
+    }();
+    return roles;
+}
+
 // Whether the rules cut piece, which a safe cut begins, into words exactly at its
-// runs of ASCII letters: it is ASCII without digits or the underscore, and no full
-// stop, apostrophe or colon stands between two letters. The rules that could join
-// anything else then have nothing to join, and a run of letters is a letter segment.
+// runs of ASCII letters: it is ASCII, and no character in it may join letters where
+// it stands. A run of letters is then a letter segment, and nothing else is a word.
 bool IsPlain(std::u16string_view piece) {
+    const std::array<EAsciiRole, 0x80>& roles = AsciiRoles();
     for (std::size_t i = 0; i < piece.size(); ++i) {
         const char16_t unit = piece[i];
-        if (unit >= 0x80 || (unit >= u'0' && unit <= u'9') || unit == u'_') {
+        if (unit >= 0x80) {
             return false;
         }
-        if ((unit == u'.' || unit == u'\'' || unit == u':') && i > 0 && i + 1 < piece.size() &&
-            IsAsciiLetter(piece[i - 1]) && IsAsciiLetter(piece[i + 1])) {
-            return false;
+        if (IsAsciiLetter(unit)) {
+            continue;
+        }
+        switch (roles[unit]) {
+            case EAsciiRole::Alone:
+                break;
+            case EAsciiRole::AloneUnlessBetweenLetters:
+                if (i > 0 && i + 1 < piece.size() && IsAsciiLetter(piece[i - 1]) &&
+                    IsAsciiLetter(piece[i + 1])) {
+                    return false;
+                }
+                break;
+            case EAsciiRole::Joins:
+                return false;
         }
     }
     return true;
