@@ -150,8 +150,8 @@ TEST(UnicodeWordReaderTest, CutsAsOneBreakIteratorOverTheWholeText) {
         "The cat, the hat. (Word) \"quoted\" a-b a.b a:b a'b x_y _z w12 7th 3.14 1,000 e.g. "
         "U.S.A. f@ollowed me@example.org #tag a&b $5 {x}|y~z don't, 'tis\ttab\vvt\fff "
         "end.\r\nCafe\u0301 a\u0301b \u0301x \u00a0nbsp "
-        "ภาษาไทยง่ายนิดเดียว 日本語のテキスト 한국어 텍스트 👍🏽 👨\u200d👩 "
-        "🇫🇷🇩🇪 "
+        "ภาษาไทยง่ายนิดเดียว 日本語のテキスト 한국어 텍스트 "
+        "\U0001F44D\U0001F3FD \U0001F468\u200d\U0001F469 \U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA "
         "x\u200dy "
         "שָׁלוֹם \"ab\"cd مرحبا بالعالم Ǆemal ΟΔΟΣ\x1A after";
     EXPECT_EQ(ReadAll(text), ReferenceUnicodeWords(text));
