@@ -33,6 +33,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.textFile = arg.substr(7);
         } else if (!optionsEnded && arg == "--explore") {
             explore = true;
+        } else if (!optionsEnded && arg == "--unicode") {
+            line.unicodeLetters = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Error("unknown option '" + arg + "'");
         } else if (haveDocument) {
@@ -57,8 +59,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "Usage: pelmarshuffle [--text TEXT] [FILE]\n"
-           "   or: pelmarshuffle --explore [TEXT]\n"
+    return "Usage: pelmarshuffle [--unicode] [--text TEXT] [FILE]\n"
+           "   or: pelmarshuffle [--unicode] --explore [TEXT]\n"
            "Shows the first 440 words of a text in a window, each sized by how often it\n"
            "occurs. While the pointer rests on a word, its neighbours are drawn again and\n"
            "again from the words that stood before and after it in the text.\n"
@@ -67,6 +69,8 @@ std::string Usage() {
            "dialog asks for one.\n"
            "\n"
            "  --text TEXT   read TEXT as the text instead (no dialog)\n"
+           "  --unicode     words are letters of any script (UTF-8, or UTF-16 with a\n"
+           "                byte-order mark) instead of A to Z alone\n"
            "  FILE          open FILE as the program's document, which is always empty\n"
            "  --explore     read FILE, when one is given, as the text instead (the\n"
            "                desktop entry's form: with no FILE, the text is as above)\n"
@@ -74,8 +78,9 @@ std::string Usage() {
            "  --version     show the version and exit\n"
            "\n"
            "Keys: arrows, Home and End move from word to word, Space holds still, F1 focus\n"
-           "mode, Ctrl+C copies, Ctrl+Shift+S saves the picture, Ctrl+Plus/Minus/0 zoom,\n"
-           "F11 full screen, Escape closes; the menu (right button, Shift+F10) lists them all.\n"
+           "mode, Ctrl+C copies, Ctrl+Shift+S saves the picture, Ctrl+T opens another text,\n"
+           "Ctrl+Plus/Minus/0 zoom, F11 full screen, Escape closes; the menu (right button,\n"
+           "Shift+F10) lists them all. A text file dropped onto the window is opened as the text.\n"
            "Exit status: 0 when the window was closed, 1 when no text could be loaded or\n"
            "FILE could not be opened, 2 for a wrong command line or when this help or\n"
            "the version could not be written.\n";

@@ -12,6 +12,7 @@ struct CCommandLine {
     Action action = Action::Run;
     std::optional<std::string> textFile;  // --text FILE, or FILE after --explore
     std::string documentFile;             // FILE, opened as the document
+    bool unicodeLetters = false;          // --unicode
     std::string error;                    // for Action::Error, one plain sentence
 };
 

@@ -20,12 +20,14 @@ constexpr KeyRow kRows[] = {
     {"Space", "Hold the words still, or let them move again"},
     {"F1", "Focus mode on or off: every line but the current one grey"},
     {"Ctrl+C, Ctrl+Insert", "Copy the current line's words, or all lines when none is current"},
+    {"Ctrl+T, a file dropped on the window", "Open another text in place of the shown one"},
     {"Ctrl+Shift+S", "Save the picture as PNG or SVG"},
     {"Ctrl+Plus (or Ctrl+=), Ctrl+Minus", "Zoom in or out: 100, 125, 150, 200, 250, 300 %"},
     {"Ctrl+0", "Back to 100 %"},
     {"F11", "Full screen on or off"},
     {"Escape", "Leave full screen; else close the program"},
-    {"Right button, Shift+F10, Menu", "The menu: probabilities, save picture, keys, about"},
+    {"Right button, Shift+F10, Menu",
+     "The menu: open text, Unicode letters, probabilities, save picture, keys, about"},
     {"Ctrl+N, Ctrl+O, Ctrl+S", "New, Open and Save of the document, which is always empty"},
 };
 }  // namespace

@@ -7,8 +7,11 @@
 #include "platform/DocTemplate.h"
 #include "view/PelmarShuffleView.h"
 
-CPelmarShuffleApp::CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile)
-    : CWinApp("PelmarShuffle"), m_strDocumentFile(std::move(documentFile)) {
+CPelmarShuffleApp::CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
+                                     bool unicodeLetters)
+    : CWinApp("PelmarShuffle"),
+      m_strDocumentFile(std::move(documentFile)),
+      m_bUnicodeLetters(unicodeLetters) {
     if (textFile) {
         m_givenText = CGivenText{std::move(*textFile), {}};
     }
@@ -41,7 +44,13 @@ bool CPelmarShuffleApp::InitInstance() {
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         MainFrameResources(), [] { return std::make_unique<CPelmarShuffleDoc>(); },
         [] { return std::make_unique<CMainFrame>(); },
-        [given](QWidget* parent) { return new CPelmarShuffleView(parent, given); }));
+        [given, unicode = m_bUnicodeLetters](QWidget* parent) {
+            auto* view = new CPelmarShuffleView(parent, given);
+            if (unicode) {
+                view->SetWordRule(EWordRule::Unicode);
+            }
+            return view;
+        }));
     if (!ProcessShellCommand(m_strDocumentFile)) {
         return false;
     }

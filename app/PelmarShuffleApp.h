@@ -11,8 +11,10 @@
 class CPelmarShuffleApp : public CWinApp {
 public:
     // textFile, when given, is loaded as the text in place of locating "Pelmar.txt";
-    // documentFile, when given, is opened as the document once the window stands.
-    CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile);
+    // documentFile, when given, is opened as the document once the window stands;
+    // unicodeLetters turns Unicode letters on, whatever the settings say.
+    CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
+                      bool unicodeLetters = false);
 
     bool OnCmdMsg(unsigned id) override;
 
@@ -27,4 +29,5 @@ private:
 
     std::optional<CGivenText> m_givenText;
     QString m_strDocumentFile;
+    bool m_bUnicodeLetters;
 };

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
     QApplication::setWindowIcon(ProgramIcon());
-    CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile));
+    CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile),
+                          line.unicodeLetters);
     const int status = app.Run();
     if (const std::string failure = app.TextFailure(); !failure.empty()) {
         std::cerr << "pelmarshuffle: cannot load '" << *line.textFile << "': " << failure << '\n';

@@ -1,12 +1,15 @@
 // Loading as a user meets it: one load of one file in a fresh process, so the heap's
 // first-touch page faults are paid as they are in the programs.
-//   bench_load_once --generate FILE   writes the real-like text of the loading benchmark
-//   bench_load_once FILE              loads FILE once and prints the figures
+//   bench_load_once --generate FILE         writes the real-like text of the loading benchmark
+//   bench_load_once --generate-latin FILE   the same words, a quarter of them with accents,
+//                                           as a text under Unicode letters meets them
+//   bench_load_once [--unicode] FILE        loads FILE once and prints the figures
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,25 +23,45 @@ namespace {
 constexpr std::size_t kVocabulary = 50'000;
 constexpr int kWords = 1'070'000;
 
-int Generate(const char* path) {
+// word with accented letters, in UTF-8, when it begins with a to g: e becomes é or
+// ë, u becomes ü, s ß, and so on, the same for every occurrence.
+std::string Accented(const std::string& word) {
+    static constexpr const char* kAccents[][2] = {{"e", "\u00e9"}, {"u", "\u00fc"}, {"a", "\u00e0"},
+                                                  {"o", "\u00f4"}, {"s", "\u00df"}, {"c", "\u00e7"},
+                                                  {"e", "\u00eb"}};
+    if (word[0] < 'a' || word[0] > 'g') {
+        return word;
+    }
+    const auto& [plain, accented] = kAccents[word[0] - 'a'];
+    std::string result;
+    for (const char letter : word) {
+        result += letter == plain[0] ? accented : std::string(1, letter);
+    }
+    return result;
+}
+
+int Generate(const char* path, bool latin) {
     std::ofstream out(path, std::ios::binary);
     CZipfText text(kVocabulary);
     for (int i = 0; i < kWords; ++i) {
-        out << text.NextWord() << text.NextSeparator();
+        out << (latin ? Accented(text.NextWord()) : text.NextWord()) << text.NextSeparator();
     }
     return out ? 0 : 1;
 }
 
-int Load(const char* path) {
+int Load(const char* path, EWordRule rule) {
     CFakeWindow window;
     CWordTable words;
     CLineTable lines;
     const auto start = std::chrono::steady_clock::now();
-    if (!CTextLoader(words, lines, &window).LoadText(path)) {
+    // Processor time too: on a shared machine, the wall clock counts other programs.
+    const std::clock_t startCpu = std::clock();
+    if (!CTextLoader(words, lines, &window, rule).LoadText(path)) {
         std::fprintf(stderr, "cannot open %s\n", path);
         return 1;
     }
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    const double cpuSeconds = static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
     std::size_t pairs = 0;
     for (const auto& entry : words.Entries()) {
         pairs += entry->Links(LINK_SUCC).size();
@@ -48,10 +71,10 @@ int Load(const char* path) {
     const double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
     const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
     std::printf(
-        "%.2f MB in %.1f ms: %.1f MB/s; %d words, %zu distinct, %zu pairs; peak RSS %.1f MiB, "
-        "%.0f bytes a pair\n",
-        megabytes, seconds.count() * 1e3, megabytes / seconds.count(), g_nTotalWords,
-        words.Entries().size(), pairs, peakBytes / (1 << 20),
+        "%.2f MB in %.1f ms: %.1f MB/s (processor %.1f ms: %.1f MB/s); %d words, %zu distinct, "
+        "%zu pairs; peak RSS %.1f MiB, %.0f bytes a pair\n",
+        megabytes, seconds.count() * 1e3, megabytes / seconds.count(), cpuSeconds * 1e3,
+        megabytes / cpuSeconds, g_nTotalWords, words.Entries().size(), pairs, peakBytes / (1 << 20),
         peakBytes / static_cast<double>(pairs));
     return 0;
 }
@@ -60,11 +83,18 @@ int Load(const char* path) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--generate") == 0) {
-        return Generate(argv[2]);
+        return Generate(argv[2], false);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--generate-latin") == 0) {
+        return Generate(argv[2], true);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--unicode") == 0) {
+        return Load(argv[2], EWordRule::Unicode);
     }
     if (argc == 2) {
-        return Load(argv[1]);
+        return Load(argv[1], EWordRule::Bytes);
     }
-    std::fprintf(stderr, "usage: bench_load_once [--generate] FILE\n");
+    std::fprintf(stderr,
+                 "usage: bench_load_once [--generate | --generate-latin | --unicode] FILE\n");
     return 2;
 }

@@ -13,7 +13,13 @@ bool CTextLoader::LoadText(const std::string& path) {
     // The placed words go before the entries they show.
     m_lines.Clear();
     m_words.Clear();
-    ReadWords(file);
+    if (m_eRule == EWordRule::Unicode) {
+        CUnicodeWordReader reader(
+            [&file](char* buffer, std::size_t count) { return file.ReadBinary(buffer, count); });
+        ReadWords(reader);
+    } else {
+        ReadWords(file);
+    }
     m_lines.Layout();
     file.Close();
     return true;
@@ -21,4 +27,23 @@ bool CTextLoader::LoadText(const std::string& path) {
 
 void CTextLoader::PlaceWord(std::string text, CPlacedWord*& last, int line) {
     m_lines.Place(m_words.AddOccurrence(std::move(text), m_pWindow), last, line);
+}
+
+void CTextLoader::PlaceNext(std::string word, CNextPlace& place) {
+    PlaceWord(std::move(word), place.last, place.line);
+    if (++place.wordsOnLine == WORDS_PER_LINE) {
+        ++place.line;
+        place.wordsOnLine = 0;
+        place.last = nullptr;
+    }
+}
+
+void CTextLoader::ReadWords(CUnicodeWordReader& reader) {
+    m_words.AddInBulk([&] {
+        CNextPlace place;
+        std::string word;
+        while (reader.Next(word)) {
+            PlaceNext(std::move(word), place);
+        }
+    });
 }

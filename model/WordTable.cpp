@@ -97,6 +97,20 @@ std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
     return m_index.Find(hash, [&](std::size_t position) { return TextAt(position) == text; });
 }
 
+void CWordTable::Swap(CWordTable& other) noexcept {
+    using std::swap;
+    swap(m_entries, other.m_entries);
+    swap(m_hash, other.m_hash);
+    swap(m_index, other.m_index);
+    swap(m_texts, other.m_texts);
+    swap(m_textEnds, other.m_textEnds);
+    swap(m_pLast, other.m_pLast);
+    swap(m_nLast, other.m_nLast);
+    swap(m_pPairings, other.m_pPairings);
+    swap(m_repeats, other.m_repeats);
+    swap(m_nBulkFrom, other.m_nBulkFrom);
+}
+
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();

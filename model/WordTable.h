@@ -40,6 +40,10 @@ public:
     // Deletes every entry and resets g_nTotalWords.
     void Clear();
 
+    // Exchanges all entries with other's; pointers to entries stay valid and move
+    // with them. g_nTotalWords is left as it is. Not while AddInBulk runs.
+    void Swap(CWordTable& other) noexcept;
+
     const std::vector<std::unique_ptr<CWordEntry>>& Entries() const { return m_entries; }
     CWordEntry* Last() const { return m_pLast; }
 
@@ -59,6 +63,7 @@ private:
         return static_cast<std::uint32_t>(m_hash(text) >> 32);
     }
 
+    // Swap exchanges every member below; a new one goes there too.
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text

@@ -9,10 +9,9 @@
 #include "platform/DC.h"
 
 namespace {
-// Text is bytes; the words the program shows are ASCII, and Latin-1 maps every
-// other byte to one character.
+// Text is UTF-8: the byte rule's words are ASCII, Unicode letters' are any script.
 QString ToQString(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QColor ToQColor(COLORREF colour) {
@@ -52,7 +51,7 @@ void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view tex
     const CTextCache::LaidOut laidOut = m_cache.Text(font, text);
     m_pPainter->setFont(laidOut.font);
     m_pPainter->setPen(ToQColor(colour));
-    m_pPainter->drawStaticText(QPoint(topLeft.x, topLeft.y), laidOut.text);
+    m_pPainter->drawStaticText(QPointF(topLeft.x, topLeft.y - laidOut.baselineShift), laidOut.text);
 }
 
 QFont CQtSurface::ToQFont(const CFont& font) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "platform/FileException.h"
@@ -85,6 +87,16 @@ std::size_t CStdioFile::ReadTranslated(unsigned char* out, std::size_t count) {
         out[done++] = static_cast<unsigned char>(byte);
     }
     return done;
+}
+
+std::size_t CStdioFile::ReadBinary(void* buffer, std::size_t count) {
+    if (count == 0 || (m_nPos == m_nEnd && !Refill())) {
+        return 0;
+    }
+    const std::size_t got = std::min(count, m_nEnd - m_nPos);
+    std::memcpy(buffer, m_buffer.data() + m_nPos, got);
+    m_nPos += got;
+    return got;
 }
 
 void CStdioFile::Close() {

@@ -29,6 +29,10 @@ public:
         return ReadTranslated(static_cast<unsigned char*>(buffer), count);
     }
 
+    // Reads up to count bytes as they are in the file, untranslated and with no end
+    // at 0x1A, for a text that is decoded afterwards. Not mixed with Read on one file.
+    std::size_t ReadBinary(void* buffer, std::size_t count);
+
     void Close();
 
     // Opens what path names for reading, whatever it is but a directory: a regular

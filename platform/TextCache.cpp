@@ -1,13 +1,31 @@
 #include "platform/TextCache.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <algorithm>
+
 #include "platform/DC.h"
 #include "platform/QtSurface.h"
+
+namespace {
+// ASCII is all in the face itself; any other text may take glyphs from a fallback.
+qreal BaselineShift(std::string_view text, const QString& qtext, const QFont& font) {
+    if (std::all_of(text.begin(), text.end(), [](char byte) { return byte >= 0; })) {
+        return 0;
+    }
+    QTextLayout layout(qtext, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.ascent() - QFontMetricsF(font).ascent();
+}
+}  // namespace
 
 CTextCache::LaidOut CTextCache::Text(const CFont& font, std::string_view text) {
     Size& size = SizeOf(font);
     auto found = size.texts.find(text);
     if (found != size.texts.end()) {
-        return {size.font, found->second};
+        return {size.font, found->second.laidOut, found->second.baselineShift};
     }
     if (m_nTexts == kMaxTexts) {
         for (auto& [face, sizes] : m_faces) {
@@ -17,12 +35,18 @@ CTextCache::LaidOut CTextCache::Text(const CFont& font, std::string_view text) {
         }
         m_nTexts = 0;
     }
-    QStaticText laidOut(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStaticText laidOut(qtext);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), size.font);
     ++m_nTexts;
-    return {size.font, size.texts.emplace(std::string(text), std::move(laidOut)).first->second};
+    const Prepared& added =
+        size.texts
+            .emplace(std::string(text),
+                     Prepared{std::move(laidOut), BaselineShift(text, qtext, size.font)})
+            .first->second;
+    return {size.font, added.laidOut, added.baselineShift};
 }
 
 CTextCache::Size& CTextCache::SizeOf(const CFont& font) {

@@ -20,6 +20,9 @@ public:
     struct LaidOut {
         const QFont& font;
         const QStaticText& text;
+        // How far the text's baseline lies below the font's: a fallback font that
+        // gives glyphs the face lacks may reach higher and push it down.
+        qreal baselineShift;
     };
     LaidOut Text(const CFont& font, std::string_view text);
 
@@ -34,10 +37,14 @@ private:
             return std::hash<std::string_view>{}(text);
         }
     };
+    struct Prepared {
+        QStaticText laidOut;
+        qreal baselineShift;
+    };
     // One face at one pixel height, and the texts laid out in it.
     struct Size {
         QFont font;
-        std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> texts;
+        std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> texts;
     };
 
     Size& SizeOf(const CFont& font);

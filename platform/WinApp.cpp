@@ -80,14 +80,15 @@ int CWinApp::GetProfileInt(const QString& section, const QString& entry, int def
     if (m_pProfile == nullptr) {
         return def;
     }
-    bool ok = false;
-    const int value = m_pProfile->value(section + '/' + entry).toInt(&ok);
-    return ok ? value : def;
+    bool isNumber = false;
+    const int value = m_pProfile->value(section + '/' + entry).toInt(&isNumber);
+    return isNumber ? value : def;
 }
 
 void CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value) {
     if (m_pProfile != nullptr) {
         m_pProfile->setValue(section + '/' + entry, value);
+        m_pProfile->sync();
     }
 }
 

@@ -37,7 +37,8 @@ public:
     // there is then no main window.
     bool ProcessShellCommand(const QString& fileName);
 
-    // A number in the settings' section, or def when there is none.
+    // A number in section of the settings, or def when it is not there or there are no
+    // settings; writing it stores it at once.
     int GetProfileInt(const QString& section, const QString& entry, int def) const;
     void WriteProfileInt(const QString& section, const QString& entry, int value);
 

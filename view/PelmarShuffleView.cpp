@@ -15,6 +15,8 @@
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
 #include "view/HoverNavigation.h"
+#include "view/NoWordsNotice.h"
+#include "view/OpenText.h"
 #include "view/PictureFile.h"
 #include "view/ShownText.h"
 #include "view/TextLocator.h"
@@ -48,6 +50,13 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
     menuKey->setShortcutContext(Qt::WindowShortcut);
     connect(menuKey, &QAction::triggered, this, [this] { OnContextMenu({-1, -1}); });
     addAction(menuKey);
+    setAcceptDrops(true);
+    // Ctrl+T is no key of the accelerator table: the frame leaves it to the view.
+    m_pOpenText = new QAction("Open &Text...\tCtrl+T", this);
+    m_pOpenText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_pOpenText->setShortcutContext(Qt::WindowShortcut);
+    connect(m_pOpenText, &QAction::triggered, this, [this] { OnOpenText(); });
+    addAction(m_pOpenText);
 }
 
 // The window goes first, and with it the timer; then the placed words, while the
@@ -62,7 +71,11 @@ CPelmarShuffleView::~CPelmarShuffleView() {
 }
 
 bool CPelmarShuffleView::LoadText(const std::string& path) {
-    return CTextLoader(m_words, m_lines, this).LoadText(path);
+    if (!CTextLoader(m_words, m_lines, this, m_eRule).LoadText(path)) {
+        return false;
+    }
+    TextLoaded(path);
+    return true;
 }
 
 void CPelmarShuffleView::PlaceWord(std::string text, CPlacedWord*& last, int line) {
@@ -83,6 +96,9 @@ int CPelmarShuffleView::OnCreate() {
     }
     KillTimer(SHUFFLE_TIMER_ID);
     SetTimer(SHUFFLE_TIMER_ID, kShufflePeriod);
+    if (UnicodeLettersRemembered()) {
+        m_eRule = EWordRule::Unicode;
+    }
     return LocateText(*this, m_pGivenText) ? 0 : -1;
 }
 
@@ -211,7 +227,7 @@ void CPelmarShuffleView::OnEditCopy() {
     const std::string text =
         m_nHoverLine > -1 ? ShownLineText(m_lines, m_nHoverLine) : ShownText(m_lines);
     QGuiApplication::clipboard()->setText(
-        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void CPelmarShuffleView::OnFileSavePicture() {
@@ -262,6 +278,11 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
         point = KeyboardMenuPoint();
     }
     QMenu menu(this);
+    menu.addAction(m_pOpenText);
+    QAction* unicode = menu.addAction("&Unicode Letters", [this] { OnUnicodeLetters(); });
+    unicode->setCheckable(true);
+    unicode->setChecked(m_eRule == EWordRule::Unicode);
+    menu.addSeparator();
     menu.addAction("&Probabilities", [frame] { frame->SendCommand(ID_VIEW_PROBABILITIES); });
     menu.addAction(m_pSavePicture);
     menu.addSeparator();
@@ -289,6 +310,9 @@ void CPelmarShuffleView::DrawPicture(CDC& dc) {
     dc.FillSolidRect(geometry.WindowRect(size()), kBackground);
     const bool greyOthers = m_bFocus && m_nHoverLine > -1;
     dc.SetTextColor(greyOthers ? kGreyedText : kText);
+    if (m_words.Entries().empty()) {
+        DrawNoWordsNotice(dc, CRect{0, 0, PICTURE_WIDTH, PICTURE_HEIGHT}, m_bOfferUnicode);
+    }
     for (int i = 0; i < LINE_COUNT; ++i) {
         DrawLine(dc, i);
     }

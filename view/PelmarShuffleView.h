@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "loader/LineTable.h"
+#include "loader/TextLoader.h"
 #include "model/Random.h"
 #include "model/WordTable.h"
 #include "platform/MemDC.h"
@@ -11,6 +13,7 @@
 #include "view/AnnounceThrottle.h"
 #include "view/PictureGeometry.h"
 
+class QAction;
 struct CGivenText;
 class QAction;
 class QImage;
@@ -37,6 +40,22 @@ public:
     void PlaceWord(std::string text, CPlacedWord*& last, int line);
     void ClearLines();
     void Reshuffle(CPlacedWord* word, CRandom& random = ProcessRandom());
+
+    // The rule by which the next text is cut into words. At creation, the remembered
+    // setting can turn Unicode letters on, never off.
+    void SetWordRule(EWordRule rule) { m_eRule = rule; }
+    EWordRule WordRule() const { return m_eRule; }
+    // Loads the text at path under rule into tables of its own and, once it has
+    // loaded, shows it in place of the current one as a text loaded at start-up is
+    // shown, with no word hovered. False for a file that cannot be opened, and a read
+    // error raises: either way the shown text stays as it was.
+    bool ReplaceText(const std::string& path, EWordRule rule);
+    // The same, and when it fails a message box says why. True when replaced.
+    bool OpenText(const std::string& path, EWordRule rule);
+    // Open Text (Ctrl+T): asks for a text file and opens it.
+    void OnOpenText();
+    // Unicode Letters: the shown text again under the other rule, remembered.
+    void OnUnicodeLetters();
 
     const CWordTable& Words() const { return m_words; }
     const CLineTable& Lines() const { return m_lines; }
@@ -67,11 +86,16 @@ protected:
     // F1 toggles focus mode, without a repaint; Escape closes the main window. The
     // arrows, Home and End move the hover from word to word; Space holds still.
     void OnKeyDown(unsigned nChar) override;
-    // Offers the word probabilities, the picture's saving, the keys and the About box.
-    // Shift+F10 and the Menu key ask for it too.
+    // Offers Open Text, Unicode Letters, the word probabilities, the picture's saving,
+    // the keys and the About box. Shift+F10 and the Menu key ask for it too.
     void OnContextMenu(CPoint point) override;
+    // A file dropped from a file manager is opened as the text; of several, the first.
+    void OnDropFiles(const std::vector<std::string>& paths);
     bool OnEraseBkgnd(CPaintDC* pDC) override;
     void OnDraw(CPaintDC* pDC) override;
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // A hit by pointer or key: the word is hovered and, unless held, reshuffled.
@@ -87,6 +111,9 @@ private:
     // Where a menu asked for from the keyboard shows: at the hovered word, else at the
     // window's centre; in screen pixels.
     CPoint KeyboardMenuPoint() const;
+    // Notes what a load that succeeded brought: its path, and whether a text without
+    // words under the byte rule has letters that Unicode letters would take.
+    void TextLoaded(const std::string& path);
 
     CGivenText* m_pGivenText;
     CWordTable m_words;
@@ -101,4 +128,8 @@ private:
     QAction* m_pSavePicture;           // a child
     CAnnounceThrottle m_announce;
     QString m_strAnnounced;
+    EWordRule m_eRule = EWordRule::Bytes;
+    std::string m_strTextPath;       // of the shown text
+    bool m_bOfferUnicode = false;    // the notice tells of Unicode letters
+    QAction* m_pOpenText = nullptr;  // Ctrl+T; owned as a child
 };

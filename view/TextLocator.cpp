@@ -10,27 +10,25 @@
 
 #include "view/PelmarShuffleView.h"
 
-namespace {
-bool LoadGivenText(CPelmarShuffleView& view, CGivenText& given) {
+std::string WhyNotLoaded(const std::function<bool()>& load) {
     try {
         errno = 0;
-        if (view.LoadText(given.path)) {
-            return true;
+        if (load()) {
+            return {};
         }
         // The file was opened only when it turned out not to be a regular file.
-        given.failure = errno != 0 ? std::strerror(errno) : "not a regular file";
+        return errno != 0 ? std::strerror(errno) : "not a regular file";
     } catch (const std::bad_alloc&) {
-        given.failure = "out of memory";
+        return "out of memory";
     } catch (const std::exception& error) {
-        given.failure = error.what();
+        return error.what();
     }
-    return false;
 }
-}  // namespace
 
 bool LocateText(CPelmarShuffleView& view, CGivenText* given) {
     if (given != nullptr) {
-        return LoadGivenText(view, *given);
+        given->failure = WhyNotLoaded([&] { return view.LoadText(given->path); });
+        return given->failure.empty();
     }
     if (view.LoadText("Pelmar.txt")) {
         return true;

@@ -32,7 +32,7 @@ QString CViewAccessible::text(QAccessible::Text t) const {
 
 QString CViewAccessible::LineText(const CPelmarShuffleView& view) {
     const std::string text = ShownLineText(view.Lines(), std::max(view.HoverLine(), 0));
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void CViewAccessible::Install() {

@@ -15,18 +15,22 @@ public:
     CCountingStream(CStdioFile& file, CProgressLine* progress)
         : m_file(file), m_pProgress(progress) {}
 
-    std::size_t Read(void* buffer, std::size_t count) {
-        const std::size_t got = m_file.Read(buffer, count);
+    std::size_t Read(void* buffer, std::size_t count) { return Count(m_file.Read(buffer, count)); }
+    // The bytes as they are in the file (CStdioFile::ReadBinary).
+    std::size_t ReadBinary(void* buffer, std::size_t count) {
+        return Count(m_file.ReadBinary(buffer, count));
+    }
+
+    std::uint64_t Bytes() const { return m_nBytes; }
+
+private:
+    std::size_t Count(std::size_t got) {
         m_nBytes += got;
         if (m_nBytes >= m_nNextReport) {
             Report();
         }
         return got;
     }
-
-    std::uint64_t Bytes() const { return m_nBytes; }
-
-private:
     void Report() {
         m_nNextReport += REPORT_EVERY;
         if (m_pProgress != nullptr) {

@@ -11,6 +11,7 @@
 
 #include "loader/LineTable.h"
 #include "loader/TextLoader.h"
+#include "loader/UnicodeWords.h"
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
 #include "words/CountingStream.h"
@@ -48,7 +49,7 @@ std::string DescribeText(const std::string& path) {
     return path == "-" ? "standard input" : "'" + path + "'";
 }
 
-void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal) {
+void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule) {
     const bool standardInput = path == "-";
     CStdioFile file;
     if (!(standardInput ? file.OpenStandardInput() : file.OpenAnyFile(path))) {
@@ -67,7 +68,14 @@ void LoadWords(const std::string& path, CWordTable& words, std::ostream* termina
     CTextLoader loader(words, lines, nullptr);
     CCountingStream stream(file, progress ? &*progress : nullptr);
     try {
-        loader.ReadWords(stream);
+        if (rule == EWordRule::Unicode) {
+            CUnicodeWordReader reader([&stream](char* buffer, std::size_t count) {
+                return stream.ReadBinary(buffer, count);
+            });
+            loader.ReadWords(reader);
+        } else {
+            loader.ReadWords(stream);
+        }
     } catch (const CFileException& error) {
         throw CWordsError("cannot read " + DescribeText(path) + ": " +
                           std::strerror(error.m_lOsError));

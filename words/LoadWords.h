@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "loader/TextLoader.h"
 #include "model/WordTable.h"
 
 // Files larger than this show a progress line while they are read.
@@ -13,9 +14,10 @@ inline constexpr std::uint64_t PROGRESS_FROM_BYTES = 4'000'000;
 std::string DescribeText(const std::string& path);
 
 // Clears words and reads the text at path ("-": standard input) into it, cut into
-// words exactly as the window program cuts them. A named pipe, /dev/stdin or
-// /dev/fd/N is read to its end. With a terminal, a file larger than
+// words under rule exactly as the window program cuts them. A named pipe, /dev/stdin
+// or /dev/fd/N is read to its end. With a terminal, a file larger than
 // PROGRESS_FROM_BYTES shows a progress line there while it is read. Raises
 // CWordsError when the text cannot be opened or read; out of memory and the model's
 // own exceptions pass through.
-void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal);
+void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal,
+               EWordRule rule = EWordRule::Bytes);

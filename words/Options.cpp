@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
 #include "words/WordsError.h"
 
@@ -89,11 +90,11 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             SetOutput(options, EWordsOutput::Walk);
             options.m_nWalkLength = ParseWalkLength(*value);
         } else if (arg == "--from") {
-            std::string word(*value);
-            MakeLower(word);
-            options.m_from = std::move(word);
+            options.m_from = *value;
         } else if (arg == "--seed") {
             options.m_seed = ParseSeed(*value);
+        } else if (arg == "--unicode") {
+            options.m_bUnicode = true;
         } else {
             throw CWordsError("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -108,12 +109,17 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
         (options.m_output == EWordsOutput::Summary || options.m_output == EWordsOutput::Walk)) {
         throw CWordsError("--by-count orders the rows, --tsv or --pairs, not --summary or --walk");
     }
+    if (options.m_from && options.m_bUnicode) {
+        options.m_from = UnicodeWordFromUtf8(*options.m_from);
+    } else if (options.m_from) {
+        MakeLower(*options.m_from);
+    }
     return options;
 }
 
 std::string_view UsageText() {
-    return R"(Usage: pelmarshuffle-words [--tsv | --pairs | --summary | --walk N [--from WORD]
-                           [--seed N]] [--by-count] [FILE]
+    return R"(Usage: pelmarshuffle-words [--unicode] [--tsv | --pairs | --summary
+                           | --walk N [--from WORD] [--seed N]] [--by-count] [FILE]
 Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
 or /dev/fd/N is read to its end), cuts it into words as PelmarShuffle does and
 prints what its word model holds.
@@ -135,6 +141,10 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
   --from WORD     start the walk at WORD instead
   --seed N        start the walk's generator from N (0 to 4294967295): each seed
                   gives its own walk, the same every time; without it, seed 1
+  --unicode       words are runs of letters of any script (UTF-8, or UTF-16
+                  with a byte-order mark), cut by Unicode word boundaries,
+                  lower-cased and normalised (NFC); without it, only A to Z,
+                  the apostrophe and the hyphen make words
   -h, --help      print this help and exit
   --version       print the version and exit
 

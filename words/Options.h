@@ -13,9 +13,10 @@ struct CWordsOptions {
     EWordsOutput m_output = EWordsOutput::Rows;
     std::string m_strPath = "Pelmar.txt";  // "-" is standard input
     std::uint64_t m_nWalkLength = 0;       // with Walk: at least 1
-    std::optional<std::string> m_from;     // with Walk: the first word, lower-cased
+    std::optional<std::string> m_from;     // with Walk: the first word, made as the text's are
     std::optional<std::uint32_t> m_seed;   // with Walk: the generator's start
     bool m_bByCount = false;               // with Rows, Tsv, Pairs: largest count first
+    bool m_bUnicode = false;               // words of Unicode letters instead of ASCII bytes
 };
 
 // Reads the arguments after the program's name. --help and --version end the

@@ -3,13 +3,15 @@
 #include <exception>
 #include <new>
 
+#include "loader/UnicodeWords.h"
 #include "model/WordTable.h"
 #include "words/LoadWords.h"
 #include "words/Reports.h"
 #include "words/Walk.h"
 #include "words/WordsError.h"
 
-void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* terminal) {
+void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err,
+              std::ostream* terminal) {
     switch (options.m_output) {
         case EWordsOutput::Help:
             out << UsageText();
@@ -21,7 +23,8 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* ter
             break;
     }
     CWordTable words;
-    LoadWords(options.m_strPath, words, terminal);
+    LoadWords(options.m_strPath, words, terminal,
+              options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes);
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
         case EWordsOutput::Tsv:
@@ -46,12 +49,18 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* ter
             WriteRows(out, words, order);
             break;
     }
+    // Standard input cannot be read a second time to look.
+    if (words.Entries().empty() && !options.m_bUnicode && options.m_strPath != "-" &&
+        FileHasUnicodeWords(options.m_strPath)) {
+        err << "pelmarshuffle-words: " << DescribeText(options.m_strPath)
+            << " has no words of the letters A to Z; --unicode reads its other letters as words\n";
+    }
 }
 
 int WordsMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
               bool errIsTerminal) {
     try {
-        RunWords(ParseOptions(args), out, errIsTerminal ? &err : nullptr);
+        RunWords(ParseOptions(args), out, err, errIsTerminal ? &err : nullptr);
         if (!out.flush()) {
             throw CWordsError("cannot write to standard output");
         }

@@ -8,10 +8,12 @@
 
 // Does what options ask: loads the text and prints it as rows, TSV, pairs, summary
 // or walk on out, or prints the help or the version. A walk draws from a generator
-// started from its seed, else from the process's generator. Nothing reaches out before the text has
-// loaded and the walk's start is known, so a failure (raised as for LoadWords and WalkStart) leaves
-// out empty.
-void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream* terminal);
+// started from its seed, else from the process's generator. Nothing reaches out
+// before the text has loaded and the walk's start is known, so a failure (raised as
+// for LoadWords and WalkStart) leaves out empty. A text that has no words only by
+// the byte rule gets a one-line hint on err.
+void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err,
+              std::ostream* terminal);
 
 // The whole program over the arguments after its name: the result goes to out, a
 // progress line to err when errIsTerminal, and a failure to err as one line

@@ -52,6 +52,16 @@ TEST(CommandLineTest, ReadsTheTextTheDocumentAndTheQuestions) {
     }
 }
 
+TEST(CommandLineTest, UnicodeLettersAreAskedForByName) {
+    EXPECT_FALSE(ParseCommandLine({"--text", "mine.txt"}).unicodeLetters);
+    const CCommandLine line = ParseCommandLine({"doc", "--unicode", "--text=mine.txt"});
+    EXPECT_EQ(line.action, Action::Run);
+    EXPECT_TRUE(line.unicodeLetters);
+    EXPECT_EQ(line.documentFile, "doc");
+    EXPECT_EQ(ParseCommandLine({"--", "--unicode"}).documentFile, "--unicode");
+    EXPECT_EQ(ParseCommandLine({"--unicode=yes"}).action, Action::Error);
+}
+
 struct Outcome {
     int status;
     std::string output;  // standard output and standard error together
@@ -74,7 +84,8 @@ TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(PELMAR_PROGRAM);
     const Outcome help = RunProgram(program + " --help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("Usage: pelmarshuffle [--text TEXT] [FILE]"), std::string::npos);
+    EXPECT_NE(help.output.find("Usage: pelmarshuffle [--unicode] [--text TEXT] [FILE]"),
+              std::string::npos);
 
     const Outcome version = RunProgram(program + " --version");
     EXPECT_EQ(version.status, 0);

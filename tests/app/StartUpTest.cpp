@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -33,32 +34,39 @@ std::string Bytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Step ExpectMessage(QString text) {
-    return [text](QWidget& shown) {
-        auto* box = qobject_cast<QMessageBox*>(&shown);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), text);
-        EXPECT_EQ(box->windowTitle(), "PelmarShuffle");
-        EXPECT_EQ(box->icon(), QMessageBox::Warning);
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-        box->button(QMessageBox::Ok)->click();
-    };
-}
-
-Step ChooseFile(QString title, QString name) {
-    return [title, name](QWidget& shown) {
-        auto* dialog = qobject_cast<QFileDialog*>(&shown);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), title);
-        // Typed into the name field, as a user does.
-        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nameField, nullptr);
-        nameField->setText(QDir::current().absoluteFilePath(name));
-        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
-    };
-}
-
-class StartUpTest : public AppTest {};
+class StartUpTest : public AppTest {
+protected:
+    static QStringList MenuTexts(const QMenu& menu) {
+        QStringList texts;
+        for (const QAction* action : menu.actions()) {
+            texts.append(action->text());
+        }
+        return texts;
+    }
+    static QAction* ActionNamed(const QMenu& menu, const QString& text) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return nullptr;
+    }
+    // Opens the view's context menu, as the right button does.
+    static void RightClick(CMainFrame& frame) {
+        QWidget* view = frame.GetActiveView();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                view->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(view, &click);
+    }
+    static std::vector<std::string> Texts(CMainFrame& frame) {
+        std::vector<std::string> texts;
+        for (const auto& entry : ViewOf(frame).Words().Entries()) {
+            texts.push_back(entry->Text());
+        }
+        return texts;
+    }
+};
 
 TEST_F(StartUpTest, WithPelmarTxtTheFixedWindowShowsTheText) {
     WriteFile("Pelmar.txt", "the first words of the text");
@@ -338,35 +346,101 @@ TEST_F(StartUpTest, CommandsSentToTheMainWindowRunTheDialogs) {
 TEST_F(StartUpTest, TheRightButtonMenuReachesTheProbabilities) {
     WriteFile("Pelmar.txt", "menu words");
     bool listed = false;
-    ModalScript script(
-        {[](QWidget& shown) {
-             auto* menu = qobject_cast<QMenu*>(&shown);
-             ASSERT_NE(menu, nullptr);
-             QStringList items;
-             for (const QAction* action : menu->actions()) {
-                 if (!action->isSeparator()) {
-                     items << action->text();
-                 }
-             }
-             EXPECT_EQ(items, (QStringList{"&Probabilities", "Save &Picture As...\tCtrl+Shift+S",
-                                           "&Keys and Mouse...", "&About PelmarShuffle..."}));
-             menu->actions()[0]->trigger();
-             menu->close();
-         },
-         [&](QWidget& shown) {
-             listed = shown.windowTitle() == "Display word probabilities - ";
-             qobject_cast<QDialog*>(&shown)->accept();
-         }});
+    ModalScript script({[](QWidget& shown) {
+                            auto* menu = qobject_cast<QMenu*>(&shown);
+                            ASSERT_NE(menu, nullptr);
+                            EXPECT_THAT(MenuTexts(*menu),
+                                        ::testing::ElementsAre(
+                                            "Open &Text...\tCtrl+T", "&Unicode Letters", "",
+                                            "&Probabilities", "Save &Picture As...\tCtrl+Shift+S",
+                                            "", "&Keys and Mouse...", "&About PelmarShuffle..."));
+                            ActionNamed(*menu, "&Probabilities")->trigger();
+                            menu->close();
+                        },
+                        [&](QWidget& shown) {
+                            listed = shown.windowTitle() == "Display word probabilities - ";
+                            qobject_cast<QDialog*>(&shown)->accept();
+                        }});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app, [&](CMainFrame& frame) { RightClick(frame); }), 0);
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(StartUpTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
+    WriteFile("Pelmar.txt", "Привет, мир! Don’t");
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+              "PelmarShuffle")
+        .remove("Settings/UnicodeLetters");
+    const auto toggle = [](bool checkedBefore) {
+        return [checkedBefore](QWidget& shown) {
+            auto* menu = qobject_cast<QMenu*>(&shown);
+            ASSERT_NE(menu, nullptr);
+            QAction* unicode = ActionNamed(*menu, "&Unicode Letters");
+            ASSERT_NE(unicode, nullptr);
+            EXPECT_TRUE(unicode->isCheckable());
+            EXPECT_EQ(unicode->isChecked(), checkedBefore);
+            unicode->trigger();
+            menu->close();
+        };
+    };
+    {
+        ModalScript script({toggle(false)});
+        CPelmarShuffleApp app({}, {});
+        EXPECT_EQ(RunApp(app,
+                         [&](CMainFrame& frame) {
+                             EXPECT_THAT(Texts(frame), ::testing::ElementsAre("don", "t"));
+                             RightClick(frame);
+                             EXPECT_TRUE(script.Done());
+                             EXPECT_THAT(Texts(frame),
+                                         ::testing::ElementsAre("привет", "мир", "don't"));
+                             EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "1");
+                         }),
+                  0);
+    }
+    {
+        ModalScript script({toggle(true)});
+        CPelmarShuffleApp app({}, {});
+        EXPECT_EQ(RunApp(app,
+                         [&](CMainFrame& frame) {
+                             EXPECT_EQ(ViewOf(frame).WordRule(), EWordRule::Unicode);
+                             EXPECT_THAT(Texts(frame),
+                                         ::testing::ElementsAre("привет", "мир", "don't"));
+                             RightClick(frame);
+                             EXPECT_TRUE(script.Done());
+                             EXPECT_THAT(Texts(frame), ::testing::ElementsAre("don", "t"));
+                         }),
+                  0);
+    }
+    EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "0");
+    // --unicode turns them on for its run alone.
+    CPelmarShuffleApp app({}, {}, true);
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         EXPECT_THAT(Texts(frame),
+                                     ::testing::ElementsAre("привет", "мир", "don't"));
+                     }),
+              0);
+    EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "0");
+}
+
+TEST_F(StartUpTest, CtrlTOpensAnotherTextAndLeavesTheDocumentAlone) {
+    WriteFile("Pelmar.txt", "the first text");
+    WriteFile("other.txt", "another text entirely");
+    ModalScript script({ChooseFile("Open Text", "other.txt")});
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app,
                      [&](CMainFrame& frame) {
-                         QWidget* view = frame.GetActiveView();
-                         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
-                                                 view->mapToGlobal(QPoint(10, 10)));
-                         QApplication::sendEvent(view, &click);
+                         for (const QAction* action : frame.actions()) {
+                             EXPECT_NE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+                         }
+                         Press(frame, Qt::CTRL | Qt::Key_T);
+                         EXPECT_TRUE(script.Done());
+                         EXPECT_THAT(Texts(frame),
+                                     ::testing::ElementsAre("another", "text", "entirely"));
+                         EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
+                         EXPECT_EQ(frame.windowTitle(), "PelmarShuffle");
                      }),
               0);
-    EXPECT_TRUE(listed);
 }
 
 TEST_F(StartUpTest, TheProbabilitiesOfAnEmptyTextAreAnEmptyList) {

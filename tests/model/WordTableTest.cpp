@@ -53,6 +53,27 @@ TEST_F(WordTableTest, WorkedExampleBuildsCountsAndChains) {
     EXPECT_EQ(table.Last(), &the);
 }
 
+TEST_F(WordTableTest, SwappedTablesKeepTheirEntriesIndexAndChainEndWhole) {
+    CWordTable one;
+    CWordEntry* cat = one.AddOccurrence("cat", nullptr);
+    one.AddOccurrence("sat", nullptr);
+    CWordTable two;
+    for (const char* word : {"a", "b", "a"}) {
+        two.AddOccurrence(word, nullptr);
+    }
+    one.Swap(two);
+    EXPECT_EQ(g_nTotalWords, 5);
+    EXPECT_THAT(EntriesOf(one), ElementsAre(Pair("a", 2u), Pair("b", 1u)));
+    EXPECT_THAT(EntriesOf(two), ElementsAre(Pair("cat", 1u), Pair("sat", 1u)));
+    EXPECT_EQ(two.FindEntry("cat"), cat);
+    EXPECT_EQ(one.FindEntry("cat"), nullptr);
+    // Each goes on from its own last word.
+    one.AddOccurrence("c", nullptr);
+    EXPECT_THAT(LinksOf(*one.FindEntry("c"), LINK_PRED), ElementsAre(Pair("a", 1)));
+    two.AddOccurrence("cat", nullptr);
+    EXPECT_THAT(LinksOf(*cat, LINK_PRED), ElementsAre(Pair("sat", 1)));
+}
+
 TEST_F(WordTableTest, AddOccurrenceReturnsTheOneEntryOfItsText) {
     CWordTable table;
     CWordEntry* first = table.AddOccurrence("word", nullptr);

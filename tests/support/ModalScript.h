@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 // Answers the modal dialogs and pop-up menus that show, in order: each step gets the
 // next window that appears and should close it. Counts the windows it answered.
@@ -42,3 +49,30 @@ private:
     QPointer<QWidget> m_last;
     QTimer m_timer;
 };
+
+// Steps for the windows met most: a warning message box of the program, answered
+// with OK, and a file dialog in which a name is typed and accepted.
+inline ModalScript::Step ExpectMessage(QString text) {
+    return [text](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(box->windowTitle(), "PelmarShuffle");
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
+inline ModalScript::Step ChooseFile(QString title, QString name) {
+    return [title, name](QWidget& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), title);
+        // Typed into the name field, as a user does.
+        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nameField, nullptr);
+        nameField->setText(QDir::current().absoluteFilePath(name));
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    };
+}

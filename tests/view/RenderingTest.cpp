@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QTextLayout>
 #include <string>
 #include <vector>
 
+#include "platform/QtSurface.h"
 #include "support/ExplorerFixture.h"
 
 namespace {
@@ -37,6 +42,19 @@ protected:
             }
         }
         return pixels;
+    }
+
+    // The smallest rectangle around every pixel at least half dark.
+    static QRect InkBox(const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qRed(image.pixel(x, y)) < 128) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return box;
     }
 
     static bool Has(const std::vector<QRgb>& pixels, QRgb colour) {
@@ -126,13 +144,112 @@ TEST_F(RenderingTest, AWordMovedToNegativeXIsClippedAtTheLeftEdge) {
     EXPECT_TRUE(inkAtTheEdge);
 }
 
-TEST_F(RenderingTest, AnEmptyTextPaintsAWhiteWindow) {
-    TestView view;
-    Open(view, "");
-    const QImage image = Picture(view);
-    for (int y = 0; y < image.height(); y += 7) {
-        for (int x = 0; x < image.width(); x += 7) {
-            ASSERT_EQ(image.pixel(x, y), kWhite);
+TEST_F(RenderingTest, ATextWithoutWordsShowsACentredNotice) {
+    struct Case {
+        std::string text;
+        EWordRule rule;
+        int lines;  // of the notice: one, or three with the hint at Unicode letters
+    };
+    const Case cases[] = {
+        {"", EWordRule::Bytes, 1},
+        {"12 ?! \xC2\xAB \xC2\xBB", EWordRule::Bytes, 1},
+        {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, 42", EWordRule::Bytes, 3},
+        {"12 \xC2\xAB \xC2\xBB", EWordRule::Unicode, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestView view;
+        view.SetWordRule(c.rule);
+        Open(view, c.text);
+        const QImage image = Picture(view);
+        const QRect ink = InkBox(image);
+        ASSERT_FALSE(ink.isEmpty());
+        // Centred to within a pixel or two of rounding and glyph bearings.
+        EXPECT_NEAR(ink.center().x(), image.width() / 2, 3);
+        EXPECT_NEAR(ink.center().y(), image.height() / 2, 4);
+        EXPECT_GT(ink.width(), 120);
+        // A 12-point line is 16 pixels high; the lines follow one another.
+        EXPECT_GT(ink.height(), 16 * c.lines - 10);
+        EXPECT_LT(ink.height(), 19 * c.lines);
+        // Nothing outside the notice but its anti-aliased edge.
+        const QRect edge = ink.adjusted(-2, -2, 2, 2);
+        for (int y = 0; y < image.height(); y += 3) {
+            for (int x = 0; x < image.width(); x += 3) {
+                if (!edge.contains(x, y)) {
+                    ASSERT_EQ(image.pixel(x, y), kWhite) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(RenderingTest, WordsOfOtherScriptsAreDrawnInsideTheirRectangles) {
+    // Small words of both scripts, and larger ones: a Cyrillic and a Chinese word of
+    // 3.4 % each, at 45 points, among fillers seen once.
+    std::string large;
+    for (int i = 0; i < 620; ++i) {
+        large += i % 30 == 0   ? "Привет "
+                 : i % 30 == 1 ? "我们 "
+                               : std::string{'w', static_cast<char>('a' + i % 26),
+                                             static_cast<char>('a' + i / 26), ' '};
+    }
+    for (const std::string& text :
+         {std::string("Привет 我们 привет 读书 ПРИВЕТ 我们 мир 书 我们 привет"), large}) {
+        TestView view;
+        view.SetWordRule(EWordRule::Unicode);
+        Open(view, text);
+        const QImage image = Picture(view);
+        const std::unique_ptr<CDC> dc = view.GetDC();
+        std::vector<CRect> rects;
+        for (int line = 0; line < LINE_COUNT; ++line) {
+            for (const auto& word : view.Lines()[line]) {
+                rects.push_back(word->GetRect());
+            }
+        }
+        for (const auto& word : view.Lines()[0]) {
+            const std::string& spelled = word->m_pEntry->Text();
+            SCOPED_TRACE(spelled);
+            const CRect rect = word->GetRect();
+            // Measured from its UTF-8 text, in fonts that have its glyphs.
+            CFont pointFont;
+            ASSERT_TRUE(pointFont.CreatePointFont(word->m_pEntry->GetPointSize() * 10,
+                                                  word->m_pEntry->Face(), *dc));
+            const QFont font = CQtSurface::ToQFont(pointFont);
+            const QString qtext = QString::fromUtf8(spelled);
+            EXPECT_EQ(rect.right - rect.left, QFontMetrics(font, &view).horizontalAdvance(qtext));
+            QTextLayout layout(qtext, font, &view);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                EXPECT_THAT(run.glyphIndexes(), ::testing::Not(::testing::Contains(0u)));
+            }
+            // Ink where the word stands, as much as a word's letters leave.
+            const QRect shown =
+                QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1))
+                    .intersected(image.rect());
+            if (shown.isEmpty()) {
+                continue;  // right of the window
+            }
+            int inked = 0;
+            for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                for (int x = shown.left(); x <= shown.right(); ++x) {
+                    inked += qRed(image.pixel(x, y)) < 128;
+                }
+            }
+            EXPECT_GT(inked, shown.width() * shown.height() / 50);
+        }
+        // And no ink outside the words' rectangles.
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qRed(image.pixel(x, y)) < 128) {
+                    ASSERT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                            [&](const CRect& r) {
+                                                return r.PtInRect({x, y});
+                                            }))
+                        << "ink at " << x << ", " << y;
+                }
+            }
         }
     }
 }

@@ -57,4 +57,12 @@ TEST(OptionsTest, ReadsEachOutputAndItsValues) {
     }
 }
 
+TEST(OptionsTest, UnicodeLettersMakeTheWalksFirstWordAsTheTextsWords) {
+    EXPECT_FALSE(Parse({"book.txt"}).m_bUnicode);
+    const CWordsOptions unicode = Parse({"--walk", "2", "--from", "ÉTÉ’S", "--unicode"});
+    EXPECT_TRUE(unicode.m_bUnicode);
+    EXPECT_EQ(unicode.m_from, "été's");
+    EXPECT_EQ(Parse({"--walk", "2", "--from", "ÉTÉ’S"}).m_from, "ÉtÉ’s");
+}
+
 }  // namespace

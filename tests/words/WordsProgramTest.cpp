@@ -207,6 +207,31 @@ TEST_F(WordsProgramTest, ReadsStandardInputAndTheDefaultFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(WordsProgramTest, UnicodeLettersCountWordsOfAnyScript) {
+    const TempFile russian("Привет, мир! ПРИВЕТ — don’t Don't");
+    const ProgramRun tsv = RunProgram({"--unicode", "--tsv", russian.Path()});
+    EXPECT_EQ(tsv.status, 0);
+    EXPECT_EQ(tsv.out,
+              "word\tcount\tshare\nпривет\t2\t40.000000\nмир\t1\t20.000000\n"
+              "don't\t2\t40.000000\n");
+    EXPECT_EQ(RunProgram({"--unicode", "--walk", "3", "--from", "МИР", russian.Path()}).out,
+              "мир привет don't\n");
+}
+
+TEST_F(WordsProgramTest, ATextWithoutWordsOfAToZHintsAtUnicodeLetters) {
+    const TempFile russian("Привет, мир!");
+    const ProgramRun bytes = RunProgram({"--summary", russian.Path()});
+    EXPECT_EQ(bytes.status, 0);
+    EXPECT_EQ(bytes.out, "occurrences 0\ndistinct 0\npairs 0\n");
+    EXPECT_EQ(bytes.err, "pelmarshuffle-words: '" + russian.Path() +
+                             "' has no words of the letters A to Z; --unicode reads its other "
+                             "letters as words\n");
+    // No hint where Unicode letters find nothing either, or the text cannot be read again.
+    EXPECT_EQ(RunProgram({TempFile("12 — « » …").Path()}).err, "");
+    EXPECT_EQ(RunProgram({"-"}, "Привет, мир!").err, "");
+    EXPECT_EQ(RunProgram({"--unicode", TempFile("12 — « » …").Path()}).err, "");
+}
+
 TEST_F(WordsProgramTest, HelpAndVersionGoToStandardOutput) {
     const ProgramRun help = RunProgram({"--help"});
     EXPECT_EQ(help.status, 0);

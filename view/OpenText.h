@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QMimeData;
+
+// Whether Unicode letters were left on in the program's settings; false without them.
+bool UnicodeLettersRemembered();
+void RememberUnicodeLetters(bool on);
+
+// The local files that a drag from a file manager carries, as file names.
+std::vector<std::string> DraggedFiles(const QMimeData& data);
