@@ -19,6 +19,6 @@ bool CTextLoader::LoadText(const std::string& path) {
     return true;
 }
 
-void CTextLoader::PlaceWord(std::string text, CPlacedWord*& last, int line) {
-    m_lines.Place(m_words.AddOccurrence(std::move(text), m_pWindow), last, line);
+void CTextLoader::PlaceWord(std::string_view text, CPlacedWord*& last, int line) {
+    m_lines.Place(m_words.AddOccurrence(text, m_pWindow), last, line);
 }

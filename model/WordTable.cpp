@@ -8,7 +8,7 @@ CWordTable::~CWordTable() {
     Clear();
 }
 
-CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
+CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
     const std::uint32_t hash = HashOf(text);
     std::size_t position = Find(hash, text);
     if (position != CPositionIndex::npos) {
@@ -20,7 +20,7 @@ CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
         }
     } else {
         position = m_entries.size();
-        Insert(std::make_unique<CWordEntry>(std::move(text), window), hash);
+        Insert(std::make_unique<CWordEntry>(std::string(text), window), hash);
     }
     CWordEntry* entry = m_entries[position].get();
     if (m_pLast != nullptr && m_pPairings != nullptr) {

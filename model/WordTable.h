@@ -24,7 +24,7 @@ public:
     // Counts one occurrence of text and links it to the occurrence added before it.
     // window goes to a newly made entry. Never returns null. Raises CTooManyWords,
     // and changes nothing, when g_nTotalWords cannot count one more.
-    CWordEntry* AddOccurrence(std::string text, CWnd* window);
+    CWordEntry* AddOccurrence(std::string_view text, CWnd* window);
 
     // Runs fill(), which adds occurrences, and settles them in bulk when it returns
     // or raises: the same counts and links, in the same order, as adding one by one
