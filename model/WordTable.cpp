@@ -20,7 +20,7 @@ CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
         }
     } else {
         position = m_entries.size();
-        Insert(std::make_unique<CWordEntry>(std::string(text), window), hash);
+        Insert(std::make_unique<CWordEntry>(std::string(text), window, &m_links), hash);
     }
     CWordEntry* entry = m_entries[position].get();
     if (m_pLast != nullptr && m_pPairings != nullptr) {
@@ -70,6 +70,8 @@ void CWordTable::LinkPairings() {
         ++added[2 * pairing.next + LINK_PRED];
         ++added[2 * pairing.previous + LINK_SUCC];
     }
+    // Lists that are empty so far then lie back to back in one block.
+    m_links.Expect(2 * pairings.size() * sizeof(CWordLink));
     for (std::size_t position = 0; position < m_entries.size(); ++position) {
         for (int k : {LINK_PRED, LINK_SUCC}) {
             m_entries[position]->m_links[k].Reserve(added[2 * position + k]);
@@ -100,6 +102,7 @@ std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();
+    m_links.Release();
     m_texts.clear();
     m_textEnds.clear();
     m_pLast = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/KeyedHash.h"
+#include "model/LinkArena.h"
 #include "model/PairCounts.h"
 #include "model/PositionIndex.h"
 #include "model/WordEntry.h"
@@ -59,6 +60,7 @@ private:
         return static_cast<std::uint32_t>(m_hash(text) >> 32);
     }
 
+    CLinkArena m_links;  // the entries' links; declared first, so it goes last
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text
