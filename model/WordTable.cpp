@@ -77,7 +77,14 @@ void CWordTable::LinkPairings() {
             m_entries[position]->m_links[k].Reserve(added[2 * position + k]);
         }
     }
-    for (const CPairCounts::Pairing& pairing : pairings) {
+    // The two entries of a pairing a few ahead are fetched while this one is linked.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < pairings.size(); ++i) {
+        if (i + kAhead < pairings.size()) {
+            __builtin_prefetch(m_entries[pairings[i + kAhead].previous].get());
+            __builtin_prefetch(m_entries[pairings[i + kAhead].next].get());
+        }
+        const CPairCounts::Pairing& pairing = pairings[i];
         CWordEntry* previous = m_entries[pairing.previous].get();
         CWordEntry* next = m_entries[pairing.next].get();
         const auto count = static_cast<std::int32_t>(pairing.count);
@@ -96,7 +103,19 @@ CWordEntry* CWordTable::FindEntry(std::string_view text) const {
 }
 
 std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
-    return m_index.Find(hash, [&](std::size_t position) { return TextAt(position) == text; });
+    return m_index.Find(hash, [&](std::size_t position) {
+        // Words are short: a plain loop beats a call to memcmp.
+        const std::string_view stored = TextAt(position);
+        if (stored.size() != text.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (stored[i] != text[i]) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void CWordTable::Clear() {
