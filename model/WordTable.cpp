@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 CWordTable::~CWordTable() {
@@ -13,9 +14,7 @@ CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
     std::size_t position = Find(hash, text);
     if (position != CPositionIndex::npos) {
         CountOneWord();
-        if (m_pPairings != nullptr) {
-            ++m_repeats[position];
-        } else {
+        if (m_pBulk == nullptr) {
             ++m_entries[position]->m_nCount;
         }
     } else {
@@ -23,9 +22,8 @@ CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
         Insert(std::make_unique<CWordEntry>(std::string(text), window, &m_links), hash);
     }
     CWordEntry* entry = m_entries[position].get();
-    if (m_pLast != nullptr && m_pPairings != nullptr) {
-        m_pPairings->Count(static_cast<std::uint32_t>(m_nLast),
-                           static_cast<std::uint32_t>(position));
+    if (m_pBulk != nullptr) {
+        m_pBulk->Add(static_cast<std::uint32_t>(position));
     } else if (m_pLast != nullptr) {
         entry->LinkAfter(m_pLast);
     }
@@ -40,16 +38,12 @@ void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
     try {
         m_texts += entry->Text();
         m_textEnds.push_back(m_texts.size());
-        if (m_pPairings != nullptr) {
-            m_repeats.push_back(0);
-        }
         m_entries.push_back(std::move(entry));
         m_index.Insert(hash, position);  // last: the entry can be found once all is in place
     } catch (...) {
         // Out of memory: the table stays as it was, and the entry uncounted.
         m_texts.resize(textsBefore);
         m_textEnds.resize(position);
-        m_repeats.resize(std::min(m_repeats.size(), position));
         m_entries.resize(position);
         --g_nTotalWords;
         throw;
@@ -58,12 +52,15 @@ void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
 
 void CWordTable::LinkPairings() {
     // Bulk mode ends here even if linking runs out of memory.
-    const std::unique_ptr<CPairCounts> counts = std::move(m_pPairings);
-    const std::vector<std::uint32_t> repeats = std::exchange(m_repeats, {});
-    for (std::size_t position = 0; position < repeats.size(); ++position) {
-        m_entries[position]->m_nCount += repeats[position];
+    const CBulkCounts::Counts counts = std::exchange(m_pBulk, nullptr)->Finish();
+    const std::size_t counted = std::min(counts.occurrences.size(), m_entries.size());
+    for (std::size_t position = 0; position < counted; ++position) {
+        // An entry made in the stretch counted its first occurrence when it was made.
+        if (const std::uint32_t occurrences = counts.occurrences[position]; occurrences > 0) {
+            m_entries[position]->m_nCount += occurrences - (position >= m_nBulkFrom ? 1 : 0);
+        }
     }
-    const CPairCounts::Slots pairings = counts->InFirstSeenOrder();
+    const CPairCounts::Slots& pairings = counts.pairings;
     // Each list grows once, by its new links.
     std::vector<std::uint32_t> added(2 * m_entries.size());
     for (const CPairCounts::Pairing& pairing : pairings) {
@@ -95,6 +92,9 @@ void CWordTable::LinkPairings() {
             next->AppendLinkAfter(previous, count);
         }
     }
+    if (counts.error != nullptr) {
+        std::rethrow_exception(counts.error);
+    }
 }
 
 CWordEntry* CWordTable::FindEntry(std::string_view text) const {
@@ -125,10 +125,9 @@ void CWordTable::Clear() {
     m_texts.clear();
     m_textEnds.clear();
     m_pLast = nullptr;
-    if (m_pPairings != nullptr) {
+    if (m_pBulk != nullptr) {
         // Positions counted so far are gone with their entries.
-        m_pPairings = std::make_unique<CPairCounts>();
-        m_repeats.clear();
+        m_pBulk = std::make_unique<CBulkCounts>(std::nullopt);
         m_nBulkFrom = 0;
     }
     g_nTotalWords = 0;

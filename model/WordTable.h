@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/BulkCounts.h"
 #include "model/KeyedHash.h"
 #include "model/LinkArena.h"
-#include "model/PairCounts.h"
 #include "model/PositionIndex.h"
 #include "model/WordEntry.h"
 
@@ -70,16 +71,16 @@ private:
     std::vector<std::size_t> m_textEnds;
     CWordEntry* m_pLast = nullptr;
     std::size_t m_nLast = 0;  // m_pLast's position
-    // While AddInBulk runs: the pairings to link, and the first entry it added.
-    std::unique_ptr<CPairCounts> m_pPairings;
-    std::vector<std::uint32_t> m_repeats;  // occurrences by position not yet counted
+    // While AddInBulk runs: the occurrences and pairings to count and link, and the
+    // first entry it added.
+    std::unique_ptr<CBulkCounts> m_pBulk;
     std::size_t m_nBulkFrom = 0;
 };
 
 template <class Fill>
 void CWordTable::AddInBulk(Fill fill) {
-    m_pPairings = std::make_unique<CPairCounts>();
-    m_repeats.assign(m_entries.size(), 0);
+    m_pBulk = std::make_unique<CBulkCounts>(
+        m_pLast != nullptr ? std::optional(static_cast<std::uint32_t>(m_nLast)) : std::nullopt);
     m_nBulkFrom = m_entries.size();
     try {
         fill();
