@@ -244,12 +244,12 @@ TEST_F(TextLoaderTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
     // Words, runs of separators and a very long word, ending on every byte of a read
     // and of the loader's 64 KiB block.
     std::string text = "Rock-'n'-ROLL, abc123def  x -- y\n";
-    for (int i = 0; i < 9000; ++i) {
+    for (int i = 0; i < 40'000; ++i) {
         text += NthWord(i % 700) + (i % 3 == 0 ? ", " : " ");
     }
     text += std::string(70000, 'W') + " last";
     const std::vector<std::string> words = PlainWords(text);
-    ASSERT_EQ(words.size(), 9000u + 8);
+    ASSERT_EQ(words.size(), 40'000u + 8);
     const std::size_t chunks[] = {1, 2, 3, 5, 4099, 65535, 65537, text.size()};
     for (const std::size_t chunk : chunks) {
         SCOPED_TRACE(chunk);
