@@ -36,17 +36,16 @@ public:
         m_blocks.clear();
         m_pNext = nullptr;
         m_nLeft = 0;
-        m_nHeld = 0;
     }
 
 private:
-    static constexpr std::size_t kMinBlock = 64 * 1024;
+    static constexpr std::size_t kMinBlock = 256 * 1024;
 
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
         const std::size_t skip =
             (alignment - reinterpret_cast<std::uintptr_t>(m_pNext) % alignment) % alignment;
         if (skip + bytes > m_nLeft) {
-            AddBlock(bytes);
+            AddBlock(bytes + alignment);
             return do_allocate(bytes, alignment);
         }
         void* memory = m_pNext + skip;
@@ -61,20 +60,19 @@ private:
         return this == &other;
     }
 
-    // Blocks grow with what the arena holds, so that growing lists cost few of them.
     void AddBlock(std::size_t atLeast) {
-        const std::size_t bytes = std::max({atLeast, kMinBlock, m_nHeld});
-        m_blocks.reserve(m_blocks.size() + 1);
+        const std::size_t bytes = std::max(atLeast, kMinBlock);
+        if (m_blocks.size() == m_blocks.capacity()) {
+            m_blocks.reserve(2 * m_blocks.size() + 1);  // first, so that a block is never lost
+        }
         char* block = m_allocator.allocate(bytes);
         m_blocks.emplace_back(block, bytes);
         m_pNext = block;
         m_nLeft = bytes;
-        m_nHeld += bytes;
     }
 
     CHugePageAllocator<char> m_allocator;
     std::vector<std::pair<char*, std::size_t>> m_blocks;
     char* m_pNext = nullptr;
     std::size_t m_nLeft = 0;
-    std::size_t m_nHeld = 0;
 };
