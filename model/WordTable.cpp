@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <new>
 #include <utility>
 
 CWordTable::~CWordTable() {
@@ -20,8 +19,7 @@ CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
         }
     } else {
         position = m_entries.size();
-        void* memory = m_arena.allocate(sizeof(CWordEntry), alignof(CWordEntry));
-        Insert(EntryPtr(new (memory) CWordEntry(std::string(text), window, &m_arena)), hash);
+        Insert(std::make_unique<CWordEntry>(std::string(text), window, &m_links), hash);
     }
     CWordEntry* entry = m_entries[position].get();
     if (m_pBulk != nullptr) {
@@ -34,7 +32,7 @@ CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
     return entry;
 }
 
-void CWordTable::Insert(EntryPtr entry, std::uint32_t hash) {
+void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
     const std::size_t position = m_entries.size();
     const std::size_t textsBefore = m_texts.size();
     try {
@@ -70,7 +68,7 @@ void CWordTable::LinkPairings() {
         ++added[2 * pairing.previous + LINK_SUCC];
     }
     // Lists that are empty so far then lie back to back in one block.
-    m_arena.Expect(2 * pairings.size() * sizeof(CWordLink));
+    m_links.Expect(2 * pairings.size() * sizeof(CWordLink));
     for (std::size_t position = 0; position < m_entries.size(); ++position) {
         for (int k : {LINK_PRED, LINK_SUCC}) {
             m_entries[position]->m_links[k].Reserve(added[2 * position + k]);
@@ -123,7 +121,7 @@ std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();
-    m_arena.Release();
+    m_links.Release();
     m_texts.clear();
     m_textEnds.clear();
     m_pLast = nullptr;

@@ -9,8 +9,8 @@
 
 #include "model/BulkCounts.h"
 #include "model/KeyedHash.h"
+#include "model/LinkArena.h"
 #include "model/PositionIndex.h"
-#include "model/TableArena.h"
 #include "model/WordEntry.h"
 
 // The vocabulary of a text: one entry per distinct word, in first-seen order, each
@@ -42,20 +42,14 @@ public:
     // Deletes every entry and resets g_nTotalWords.
     void Clear();
 
-    // Destroys an entry in place: its memory goes back with the table's arena.
-    struct EntryDeleter {
-        void operator()(CWordEntry* entry) const { std::destroy_at(entry); }
-    };
-    using EntryPtr = std::unique_ptr<CWordEntry, EntryDeleter>;
-
-    const std::vector<EntryPtr>& Entries() const { return m_entries; }
+    const std::vector<std::unique_ptr<CWordEntry>>& Entries() const { return m_entries; }
     CWordEntry* Last() const { return m_pLast; }
 
 private:
     // The position in m_entries of the entry whose text is text, or CPositionIndex::npos.
     std::size_t Find(std::uint32_t hash, std::string_view text) const;
     // Adds a newly made entry, or, out of memory, nothing.
-    void Insert(EntryPtr entry, std::uint32_t hash);
+    void Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash);
     // Makes the links of the pairings counted since AddInBulk began.
     void LinkPairings();
 
@@ -67,8 +61,8 @@ private:
         return static_cast<std::uint32_t>(m_hash(text) >> 32);
     }
 
-    CTableArena m_arena;  // the entries and their links; declared first, so it goes last
-    std::vector<EntryPtr> m_entries;
+    CLinkArena m_links;  // the entries' links; declared first, so it goes last
+    std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text
     // Every entry's text again, back to back in entry order, where m_textEnds says:

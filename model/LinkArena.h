@@ -10,17 +10,16 @@
 
 #include "model/HugePageAllocator.h"
 
-// Memory for the entries and link lists of one word table, cut from large blocks
-// that all go back at once: no allocation of its own for each entry and list, and
-// the links of a bulk load side by side in memory touched once. Blocks past the
-// first are huge-page sized. What a growing list leaves behind stays unused until
-// the arena is released.
-class CTableArena : public std::pmr::memory_resource {
+// Memory for the link lists of one word table, cut from large blocks that all go
+// back at once: one allocation where each list would make its own, and the links of
+// a bulk load lie side by side in memory touched once. A list that grows leaves its
+// old room unused until the arena is released.
+class CLinkArena : public std::pmr::memory_resource {
 public:
-    CTableArena() = default;
-    ~CTableArena() override { Release(); }
-    CTableArena(const CTableArena&) = delete;
-    CTableArena& operator=(const CTableArena&) = delete;
+    CLinkArena() = default;
+    ~CLinkArena() override { Release(); }
+    CLinkArena(const CLinkArena&) = delete;
+    CLinkArena& operator=(const CLinkArena&) = delete;
 
     // Makes sure that bytes more can be handed out from one block.
     void Expect(std::size_t bytes) {
@@ -40,8 +39,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFirstBlock = 256 * 1024;
-    static constexpr std::size_t kBlock = std::size_t{2} << 20;
+    static constexpr std::size_t kMinBlock = 256 * 1024;
 
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
         const std::size_t skip =
@@ -63,7 +61,7 @@ private:
     }
 
     void AddBlock(std::size_t atLeast) {
-        const std::size_t bytes = std::max(atLeast, m_blocks.empty() ? kFirstBlock : kBlock);
+        const std::size_t bytes = std::max(atLeast, kMinBlock);
         if (m_blocks.size() == m_blocks.capacity()) {
             m_blocks.reserve(2 * m_blocks.size() + 1);  // first, so that a block is never lost
         }
