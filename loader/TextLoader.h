@@ -29,7 +29,8 @@ public:
 
     // Runs fill(CWordSink&), which hands the words of one text to the sink in text
     // order, and has the word table settle them in bulk (CWordTable::AddInBulk). Any
-    // word rule feeds the model through here.
+    // word rule feeds the model through here. Clears nothing: LoadText clears both
+    // tables first and lays the lines out after.
     template <class Fill>
     void AddWords(Fill fill);
 
