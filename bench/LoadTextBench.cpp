@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CraftedWords.h"
@@ -94,18 +95,15 @@ void BM_ByteScan(benchmark::State& state) {
     Report(state, file);
 }
 
-// The text stream alone: one byte per call, as the loader reads.
-void BM_StreamScan(benchmark::State& state) {
+// The text stream and the tokenizer alone, as the loader reads and cuts: no model.
+void BM_CutWords(benchmark::State& state) {
     const GeneratedFile& file = File(state.range(0));
     for (auto _ : state) {
         CStdioFile stream;
         stream.Open(file.Path());
-        std::int64_t wordBytes = 0;
-        unsigned char byte = 0;
-        while (stream.Read(&byte, 1) == 1) {
-            wordBytes += IsWordByte(byte);
-        }
-        benchmark::DoNotOptimize(wordBytes);
+        std::int64_t words = 0;
+        CutWords(stream, [&](std::string_view word) { words += !word.empty(); });
+        benchmark::DoNotOptimize(words);
     }
     Report(state, file);
 }
@@ -154,7 +152,7 @@ void BM_LoadDistinctWords(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StreamScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDistinctWords)
     ->ArgsProduct({{0, 1}, {100'000, 1'000'000}})

@@ -9,9 +9,11 @@
 
 #include "model/WordTable.h"
 
-// Bytes the heap holds for the program right now.
+// Bytes the heap holds for the program right now, large blocks mapped on their own
+// included.
 inline std::int64_t HeapInUse() {
-    return static_cast<std::int64_t>(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }
 
 // What a built word table holds, reported as benchmark counters beside the process's

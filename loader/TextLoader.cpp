@@ -25,25 +25,15 @@ bool CTextLoader::LoadText(const std::string& path) {
     return true;
 }
 
-void CTextLoader::PlaceWord(std::string text, CPlacedWord*& last, int line) {
-    m_lines.Place(m_words.AddOccurrence(std::move(text), m_pWindow), last, line);
-}
-
-void CTextLoader::PlaceNext(std::string word, CNextPlace& place) {
-    PlaceWord(std::move(word), place.last, place.line);
-    if (++place.wordsOnLine == WORDS_PER_LINE) {
-        ++place.line;
-        place.wordsOnLine = 0;
-        place.last = nullptr;
-    }
+void CTextLoader::PlaceWord(std::string_view text, CPlacedWord*& last, int line) {
+    m_lines.Place(m_words.AddOccurrence(text, m_pWindow), last, line);
 }
 
 void CTextLoader::ReadWords(CUnicodeWordReader& reader) {
-    m_words.AddInBulk([&] {
-        CNextPlace place;
+    AddWords([&reader](CWordSink& sink) {
         std::string word;
         while (reader.Next(word)) {
-            PlaceNext(std::move(word), place);
+            sink.Add(word);
         }
     });
 }

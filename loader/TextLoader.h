@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "loader/LineTable.h"
 #include "loader/UnicodeWords.h"
@@ -9,6 +9,7 @@
 #include "model/WordTable.h"
 
 class CWnd;
+class CWordSink;
 
 // How a text is cut into words: by the ASCII word bytes, or, with Unicode letters,
 // by ICU's word segmentation of the decoded text (see UnicodeWords.h).
@@ -30,19 +31,17 @@ public:
 
     // Adds one occurrence of text to the word table and, on a shown line, places it
     // right of last.
-    void PlaceWord(std::string text, CPlacedWord*& last, int line);
+    void PlaceWord(std::string_view text, CPlacedWord*& last, int line);
 
-    // Where the next word of a text goes: WORDS_PER_LINE words to a line.
-    struct CNextPlace {
-        CPlacedWord* last = nullptr;
-        int line = 0;
-        int wordsOnLine = 0;
-    };
-    // Hands word to PlaceWord at place, then moves place on by one word.
-    void PlaceNext(std::string word, CNextPlace& place);
+    // Runs fill(CWordSink&), which hands the words of one text to the sink in text
+    // order, and has the word table settle them in bulk (CWordTable::AddInBulk). Any
+    // word rule feeds the model through here. Clears nothing: LoadText clears both
+    // tables first and lays the lines out after.
+    template <class Fill>
+    void AddWords(Fill fill);
 
-    // Cuts everything that stream delivers into lower-cased words and hands each to
-    // PlaceWord, WORDS_PER_LINE to a line. Stream has Read(void*, size_t) -> size_t.
+    // Cuts everything that stream delivers into lower-cased words by the byte rule
+    // and adds them as AddWords does. Stream has Read(void*, size_t) -> size_t.
     template <class Stream>
     void ReadWords(Stream& stream);
 
@@ -56,26 +55,38 @@ private:
     EWordRule m_eRule;
 };
 
+// Takes the words of one text in text order, each lower-cased and not empty, and
+// hands each to CTextLoader::PlaceWord, WORDS_PER_LINE to a line.
+class CWordSink {
+public:
+    explicit CWordSink(CTextLoader& loader) : m_loader(loader) {}
+
+    void Add(std::string_view word) {
+        m_loader.PlaceWord(word, m_pLast, m_nLine);
+        if (++m_nOnLine == WORDS_PER_LINE) {
+            ++m_nLine;
+            m_nOnLine = 0;
+            m_pLast = nullptr;
+        }
+    }
+
+private:
+    CTextLoader& m_loader;
+    int m_nLine = 0;    // rises without bound
+    int m_nOnLine = 0;  // words on the current line
+    CPlacedWord* m_pLast = nullptr;
+};
+
+template <class Fill>
+void CTextLoader::AddWords(Fill fill) {
+    m_words.AddInBulk([&] {
+        CWordSink sink(*this);
+        fill(sink);
+    });
+}
+
 template <class Stream>
 void CTextLoader::ReadWords(Stream& stream) {
-    m_words.AddInBulk([&] {
-        std::string word;
-        CNextPlace place;
-        unsigned char byte = 0;
-        while (stream.Read(&byte, 1) == 1) {
-            if (IsWordByte(byte)) {
-                word.push_back(static_cast<char>(byte));
-                continue;
-            }
-            if (word.empty()) {
-                continue;
-            }
-            MakeLower(word);
-            PlaceNext(std::exchange(word, {}), place);
-        }
-        if (!word.empty()) {
-            MakeLower(word);
-            PlaceNext(std::move(word), place);
-        }
-    });
+    AddWords(
+        [&](CWordSink& sink) { CutWords(stream, [&](std::string_view word) { sink.Add(word); }); });
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@
 // appended to (as the word table does with successors) never pays for one.
 class CLinkList {
 public:
+    // The links' memory comes from memory, which must outlive the list.
+    explicit CLinkList(std::pmr::memory_resource* memory) : m_links(memory) {}
+
     // The position of the link to target; a new link, with count 0, is appended
     // when there is none.
     std::size_t FindOrAdd(CWordEntry* target);
@@ -38,7 +42,7 @@ public:
 private:
     static constexpr std::size_t kIndexFrom = 16;
 
-    std::vector<CWordLink> m_links;
+    std::pmr::vector<CWordLink> m_links;
     // The first m_pIndex->Size() links, by target; made for long lists only.
     std::unique_ptr<CPositionIndex> m_pIndex;
 };

@@ -20,7 +20,8 @@ void CountOneWord() {
     ++g_nTotalWords;
 }
 
-CWordEntry::CWordEntry(std::string text, CWnd* window) : m_strText(std::move(text)) {
+CWordEntry::CWordEntry(std::string text, CWnd* window, std::pmr::memory_resource* links)
+    : m_strText(std::move(text)), m_links{CLinkList(links), CLinkList(links)} {
     CountOneWord();
     if (window != nullptr) {
         g_pMeasureWnd = window;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string>
 
@@ -32,8 +33,9 @@ extern CWnd* g_pMeasureWnd;
 class CWordEntry {
 public:
     // Counts one occurrence in g_nTotalWords (CountOneWord); a non-null window becomes
-    // g_pMeasureWnd.
-    CWordEntry(std::string text, CWnd* window);
+    // g_pMeasureWnd. The links' memory comes from links, which must outlive the entry.
+    CWordEntry(std::string text, CWnd* window,
+               std::pmr::memory_resource* links = std::pmr::get_default_resource());
     virtual ~CWordEntry();
     CWordEntry(const CWordEntry&) = delete;
     CWordEntry& operator=(const CWordEntry&) = delete;

@@ -2,30 +2,28 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 CWordTable::~CWordTable() {
     Clear();
 }
 
-CWordEntry* CWordTable::AddOccurrence(std::string text, CWnd* window) {
+CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
     const std::uint32_t hash = HashOf(text);
     std::size_t position = Find(hash, text);
     if (position != CPositionIndex::npos) {
         CountOneWord();
-        if (m_pPairings != nullptr) {
-            ++m_repeats[position];
-        } else {
+        if (m_pBulk == nullptr) {
             ++m_entries[position]->m_nCount;
         }
     } else {
         position = m_entries.size();
-        Insert(std::make_unique<CWordEntry>(std::move(text), window), hash);
+        Insert(std::make_unique<CWordEntry>(std::string(text), window, m_pLinks.get()), hash);
     }
     CWordEntry* entry = m_entries[position].get();
-    if (m_pLast != nullptr && m_pPairings != nullptr) {
-        m_pPairings->Count(static_cast<std::uint32_t>(m_nLast),
-                           static_cast<std::uint32_t>(position));
+    if (m_pBulk != nullptr) {
+        m_pBulk->Add(static_cast<std::uint32_t>(position));
     } else if (m_pLast != nullptr) {
         entry->LinkAfter(m_pLast);
     }
@@ -40,16 +38,12 @@ void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
     try {
         m_texts += entry->Text();
         m_textEnds.push_back(m_texts.size());
-        if (m_pPairings != nullptr) {
-            m_repeats.push_back(0);
-        }
         m_entries.push_back(std::move(entry));
         m_index.Insert(hash, position);  // last: the entry can be found once all is in place
     } catch (...) {
         // Out of memory: the table stays as it was, and the entry uncounted.
         m_texts.resize(textsBefore);
         m_textEnds.resize(position);
-        m_repeats.resize(std::min(m_repeats.size(), position));
         m_entries.resize(position);
         --g_nTotalWords;
         throw;
@@ -58,24 +52,36 @@ void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
 
 void CWordTable::LinkPairings() {
     // Bulk mode ends here even if linking runs out of memory.
-    const std::unique_ptr<CPairCounts> counts = std::move(m_pPairings);
-    const std::vector<std::uint32_t> repeats = std::exchange(m_repeats, {});
-    for (std::size_t position = 0; position < repeats.size(); ++position) {
-        m_entries[position]->m_nCount += repeats[position];
+    const CBulkCounts::Counts counts = std::exchange(m_pBulk, nullptr)->Finish();
+    const std::size_t counted = std::min(counts.occurrences.size(), m_entries.size());
+    for (std::size_t position = 0; position < counted; ++position) {
+        // An entry made in the stretch counted its first occurrence when it was made.
+        if (const std::uint32_t occurrences = counts.occurrences[position]; occurrences > 0) {
+            m_entries[position]->m_nCount += occurrences - (position >= m_nBulkFrom ? 1 : 0);
+        }
     }
-    const CPairCounts::Slots pairings = counts->InFirstSeenOrder();
+    const CPairCounts::Slots& pairings = counts.pairings;
     // Each list grows once, by its new links.
     std::vector<std::uint32_t> added(2 * m_entries.size());
     for (const CPairCounts::Pairing& pairing : pairings) {
         ++added[2 * pairing.next + LINK_PRED];
         ++added[2 * pairing.previous + LINK_SUCC];
     }
+    // Lists that are empty so far then lie back to back in one block.
+    m_pLinks->Expect(2 * pairings.size() * sizeof(CWordLink));
     for (std::size_t position = 0; position < m_entries.size(); ++position) {
         for (int k : {LINK_PRED, LINK_SUCC}) {
             m_entries[position]->m_links[k].Reserve(added[2 * position + k]);
         }
     }
-    for (const CPairCounts::Pairing& pairing : pairings) {
+    // The two entries of a pairing a few ahead are fetched while this one is linked.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < pairings.size(); ++i) {
+        if (i + kAhead < pairings.size()) {
+            __builtin_prefetch(m_entries[pairings[i + kAhead].previous].get());
+            __builtin_prefetch(m_entries[pairings[i + kAhead].next].get());
+        }
+        const CPairCounts::Pairing& pairing = pairings[i];
         CWordEntry* previous = m_entries[pairing.previous].get();
         CWordEntry* next = m_entries[pairing.next].get();
         const auto count = static_cast<std::int32_t>(pairing.count);
@@ -86,6 +92,9 @@ void CWordTable::LinkPairings() {
             next->AppendLinkAfter(previous, count);
         }
     }
+    if (counts.error != nullptr) {
+        std::rethrow_exception(counts.error);
+    }
 }
 
 CWordEntry* CWordTable::FindEntry(std::string_view text) const {
@@ -94,11 +103,24 @@ CWordEntry* CWordTable::FindEntry(std::string_view text) const {
 }
 
 std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
-    return m_index.Find(hash, [&](std::size_t position) { return TextAt(position) == text; });
+    return m_index.Find(hash, [&](std::size_t position) {
+        // Words are short: a plain loop beats a call to memcmp.
+        const std::string_view stored = TextAt(position);
+        if (stored.size() != text.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (stored[i] != text[i]) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void CWordTable::Swap(CWordTable& other) noexcept {
     using std::swap;
+    swap(m_pLinks, other.m_pLinks);
     swap(m_entries, other.m_entries);
     swap(m_hash, other.m_hash);
     swap(m_index, other.m_index);
@@ -106,21 +128,20 @@ void CWordTable::Swap(CWordTable& other) noexcept {
     swap(m_textEnds, other.m_textEnds);
     swap(m_pLast, other.m_pLast);
     swap(m_nLast, other.m_nLast);
-    swap(m_pPairings, other.m_pPairings);
-    swap(m_repeats, other.m_repeats);
+    swap(m_pBulk, other.m_pBulk);
     swap(m_nBulkFrom, other.m_nBulkFrom);
 }
 
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();
+    m_pLinks->Release();
     m_texts.clear();
     m_textEnds.clear();
     m_pLast = nullptr;
-    if (m_pPairings != nullptr) {
+    if (m_pBulk != nullptr) {
         // Positions counted so far are gone with their entries.
-        m_pPairings = std::make_unique<CPairCounts>();
-        m_repeats.clear();
+        m_pBulk = std::make_unique<CBulkCounts>(std::nullopt);
         m_nBulkFrom = 0;
     }
     g_nTotalWords = 0;

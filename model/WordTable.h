@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/BulkCounts.h"
 #include "model/KeyedHash.h"
-#include "model/PairCounts.h"
+#include "model/LinkArena.h"
 #include "model/PositionIndex.h"
 #include "model/WordEntry.h"
 
@@ -24,7 +26,7 @@ public:
     // Counts one occurrence of text and links it to the occurrence added before it.
     // window goes to a newly made entry. Never returns null. Raises CTooManyWords,
     // and changes nothing, when g_nTotalWords cannot count one more.
-    CWordEntry* AddOccurrence(std::string text, CWnd* window);
+    CWordEntry* AddOccurrence(std::string_view text, CWnd* window);
 
     // Runs fill(), which adds occurrences, and settles them in bulk when it returns
     // or raises: the same counts and links, in the same order, as adding one by one
@@ -64,6 +66,10 @@ private:
     }
 
     // Swap exchanges every member below; a new one goes there too.
+
+    // The entries' links; held apart, so that the entries keep their arena when tables
+    // swap, and declared first, so that it goes last.
+    std::unique_ptr<CLinkArena> m_pLinks = std::make_unique<CLinkArena>();
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text
@@ -73,16 +79,16 @@ private:
     std::vector<std::size_t> m_textEnds;
     CWordEntry* m_pLast = nullptr;
     std::size_t m_nLast = 0;  // m_pLast's position
-    // While AddInBulk runs: the pairings to link, and the first entry it added.
-    std::unique_ptr<CPairCounts> m_pPairings;
-    std::vector<std::uint32_t> m_repeats;  // occurrences by position not yet counted
+    // While AddInBulk runs: the occurrences and pairings to count and link, and the
+    // first entry it added.
+    std::unique_ptr<CBulkCounts> m_pBulk;
     std::size_t m_nBulkFrom = 0;
 };
 
 template <class Fill>
 void CWordTable::AddInBulk(Fill fill) {
-    m_pPairings = std::make_unique<CPairCounts>();
-    m_repeats.assign(m_entries.size(), 0);
+    m_pBulk = std::make_unique<CBulkCounts>(
+        m_pLast != nullptr ? std::optional(static_cast<std::uint32_t>(m_nLast)) : std::nullopt);
     m_nBulkFrom = m_entries.size();
     try {
         fill();

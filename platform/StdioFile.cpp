@@ -67,24 +67,35 @@ void CStdioFile::Adopt(int fd, std::string name) {
     m_fd = fd;
     m_strFileName = std::move(name);
     m_buffer.resize(kBufferSize);
-    m_nPos = m_nEnd = 0;
+    m_nPos = m_nEnd = m_nEndOfText = 0;
     m_bEnded = false;
 }
 
 std::size_t CStdioFile::ReadTranslated(unsigned char* out, std::size_t count) {
     std::size_t done = 0;
     while (done < count && !m_bEnded) {
-        int byte = NextRawByte();
-        if (byte < 0 || byte == kEndOfText) {
-            // Nothing after the end is read, buffered or not.
-            m_bEnded = true;
-            m_nPos = m_nEnd;
+        if (m_nPos == m_nEnd && !Refill()) {
+            EndText();
             break;
         }
-        if (byte == '\r' && PeekRawByte() == '\n') {
-            byte = NextRawByte();
+        // Whole runs up to the next CR or end-of-text byte are copied as they are.
+        const unsigned char* from = m_buffer.data() + m_nPos;
+        std::size_t run = std::min(count - done, m_nEndOfText - m_nPos);
+        if (const void* cr = std::memchr(from, '\r', run)) {
+            run = static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - from);
         }
-        out[done++] = static_cast<unsigned char>(byte);
+        std::memcpy(out + done, from, run);
+        done += run;
+        m_nPos += run;
+        if (done == count || m_nPos == m_nEnd) {
+            continue;
+        }
+        if (m_nPos == m_nEndOfText) {
+            EndText();
+            break;
+        }
+        ++m_nPos;  // the CR; a pair's LF may wait in the next fill
+        out[done++] = PeekRawByte() == '\n' ? m_buffer[m_nPos++] : '\r';
     }
     return done;
 }
@@ -99,21 +110,19 @@ std::size_t CStdioFile::ReadBinary(void* buffer, std::size_t count) {
     return got;
 }
 
+void CStdioFile::EndText() {
+    // Nothing after the end is read, buffered or not.
+    m_bEnded = true;
+    m_nPos = m_nEnd;
+}
+
 void CStdioFile::Close() {
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
     }
     m_buffer = {};
-    m_nPos = m_nEnd = 0;
-}
-
-int CStdioFile::NextRawByte() {
-    const int byte = PeekRawByte();
-    if (byte >= 0) {
-        ++m_nPos;
-    }
-    return byte;
+    m_nPos = m_nEnd = m_nEndOfText = 0;
 }
 
 int CStdioFile::PeekRawByte() {
@@ -142,5 +151,10 @@ bool CStdioFile::Refill() {
     }
     m_nPos = 0;
     m_nEnd = static_cast<std::size_t>(got);
+    const void* endOfText = std::memchr(m_buffer.data(), kEndOfText, m_nEnd);
+    m_nEndOfText = endOfText != nullptr
+                       ? static_cast<std::size_t>(static_cast<const unsigned char*>(endOfText) -
+                                                  m_buffer.data())
+                       : m_nEnd;
     return got > 0;
 }

@@ -56,8 +56,8 @@ private:
     // Adopts fd unless it is a directory or cannot be looked at, which closes it.
     bool AdoptUnlessDirectory(int fd, std::string name);
     std::size_t ReadTranslated(unsigned char* out, std::size_t count);
-    // The next byte of the file as it is on disk, or -1 at its end.
-    int NextRawByte();
+    void EndText();
+    // The next byte of the file as it is on disk, or -1 at its end; not taken.
     int PeekRawByte();
     bool Refill();
 
@@ -66,5 +66,6 @@ private:
     std::vector<unsigned char> m_buffer;
     std::size_t m_nPos = 0;
     std::size_t m_nEnd = 0;
+    std::size_t m_nEndOfText = 0;  // where the buffer's first 0x1A stands, else m_nEnd
     bool m_bEnded = false;
 };

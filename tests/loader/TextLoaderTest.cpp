@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/PlainText.h"
 #include "platform/FileException.h"
 #include "support/FakeWindow.h"
 #include "support/GeneratedText.h"
 #include "support/MemoryLimit.h"
 #include "support/ModelGlobals.h"
+#include "support/ReferenceModel.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -218,6 +220,65 @@ TEST_F(TextLoaderTest, AReadErrorKeepsWhatWasReadWithoutLayoutAndDropsTheOpenWor
     EXPECT_EQ(m_lines[0][1]->m_x, 0) << "not laid out";
     EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0)
         << "nothing is measured while reading";
+}
+
+// Delivers its bytes at most a given number per call, as a pipe may.
+class ChunkedStream {
+public:
+    ChunkedStream(std::string bytes, std::size_t chunk)
+        : m_bytes(std::move(bytes)), m_nChunk(chunk) {}
+    std::size_t Read(void* buffer, std::size_t count) {
+        count = std::min({count, m_nChunk, m_bytes.size() - m_pos});
+        std::copy_n(m_bytes.data() + m_pos, count, static_cast<char*>(buffer));
+        m_pos += count;
+        return count;
+    }
+
+private:
+    std::string m_bytes;
+    std::size_t m_nChunk;
+    std::size_t m_pos = 0;
+};
+
+TEST_F(TextLoaderTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
+    // Words, runs of separators and a very long word, ending on every byte of a read
+    // and of the loader's 64 KiB block.
+    std::string text = "Rock-'n'-ROLL, abc123def  x -- y\n";
+    for (int i = 0; i < 40'000; ++i) {
+        text += NthWord(i % 700) + (i % 3 == 0 ? ", " : " ");
+    }
+    text += std::string(70000, 'W') + " last";
+    const std::vector<std::string> words = PlainWords(text);
+    ASSERT_EQ(words.size(), 40'000u + 8);
+    const std::size_t chunks[] = {1, 2, 3, 5, 4099, 65535, 65537, text.size()};
+    for (const std::size_t chunk : chunks) {
+        SCOPED_TRACE(chunk);
+        m_lines.Clear();
+        m_words.Clear();
+        ChunkedStream stream(text, chunk);
+        m_loader.ReadWords(stream);
+        EXPECT_EQ(FirstTableFault(m_words, words), "");
+    }
+}
+
+TEST_F(TextLoaderTest, WordsHandedToTheSinkBuildTheSameModelAndLines) {
+    const std::vector<std::string> words = {"the", "cat", "saw", "the", "the"};
+    m_loader.AddWords([&](CWordSink& sink) {
+        for (int i = 0; i < 5; ++i) {
+            for (const std::string& word : words) {
+                sink.Add(word);
+            }
+        }
+    });
+    std::vector<std::string> all;
+    for (int i = 0; i < 5; ++i) {
+        all.insert(all.end(), words.begin(), words.end());
+    }
+    EXPECT_EQ(FirstTableFault(m_words, all), "");
+    EXPECT_EQ(LineLengths()[0], 20u);
+    EXPECT_EQ(LineLengths()[1], 5u);
+    EXPECT_EQ(m_lines[1].front()->m_pEntry->Text(), "the");
+    EXPECT_EQ(m_lines[1].front()->m_pLeft, nullptr);
 }
 
 // "a a a ..." without end, a block at a time.

@@ -266,4 +266,35 @@ TEST_F(WordTableTest, ABulkStretchCutShortByAnErrorStillLinksWhatItAdded) {
     EXPECT_EQ(FirstTableFault(table, {"a", "b", "a", "b"}), "");
 }
 
+TEST_F(WordTableTest, ALongBulkStretchMatchesOneByOneWhetherItEndsOrIsCutShort) {
+    // Long enough to be counted in many batches; some words new in the stretch, some
+    // from before it.
+    std::mt19937 generator(11);
+    std::uniform_int_distribution<int> pickWord(0, 2999);
+    std::vector<std::string> words(120'000);
+    for (std::string& word : words) {
+        word = "w" + std::to_string(pickWord(generator));
+    }
+    constexpr std::size_t kFrom = 1000;
+    for (const std::size_t cut : {words.size(), std::size_t{70'001}}) {
+        SCOPED_TRACE(cut);
+        CWordTable table;
+        for (std::size_t i = 0; i < kFrom; ++i) {
+            table.AddOccurrence(words[i], nullptr);
+        }
+        try {
+            table.AddInBulk([&] {
+                for (std::size_t i = kFrom; i < words.size(); ++i) {
+                    if (i == cut) {
+                        throw std::runtime_error("read error");
+                    }
+                    table.AddOccurrence(words[i], nullptr);
+                }
+            });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(FirstTableFault(table, {words.begin(), words.begin() + cut}), "");
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/FileException.h"
 #include "support/TempFile.h"
@@ -55,14 +56,43 @@ TEST(StdioFileTest, ReadsATextStream) {
     }
 }
 
-TEST(StdioFileTest, JoinsACrLfPairThatStraddlesTheBuffer) {
-    // The buffer holds 64 KiB; put the CR last in one fill and the LF first in the next.
-    for (std::size_t before : {65535u, 65534u, 65536u, 131071u}) {
-        std::string bytes(before, 'x');
-        bytes += "\r\ny";
-        const std::string text = ReadAll(bytes);
-        ASSERT_EQ(text.size(), before + 2);
-        EXPECT_EQ(text.substr(before), "\ny");
+// Everything the file delivers, count bytes per call.
+std::string ReadInBlocks(const std::string& bytes, std::size_t count) {
+    const TempFile temp(bytes);
+    CStdioFile file;
+    EXPECT_TRUE(file.Open(temp.Path()));
+    std::string text;
+    std::vector<char> block(count);
+    while (const std::size_t got = file.Read(block.data(), count)) {
+        text.append(block.data(), got);
+    }
+    return text;
+}
+
+TEST(StdioFileTest, TranslatesAcrossTheBufferEdgeByteAndBlockWise) {
+    // The buffer holds 64 KiB: the CR last in one fill and the LF first in the next,
+    // a lone CR at the edge, an end-of-text byte in a later fill.
+    const std::pair<std::string, std::string> cases[] = {
+        {"\r\ny", "\ny"},
+        {"\ry", "\ry"},
+        {"\r", "\r"},
+        {"\r\x1a"
+         "y",
+         "\r"},
+        {"a\x1a"
+         "b\r\n",
+         "a"},
+    };
+    for (std::size_t before : {65534u, 65535u, 65536u, 131071u}) {
+        for (const auto& [tail, translated] : cases) {
+            const std::string bytes = std::string(before, 'x') + tail;
+            const std::string text = std::string(before, 'x') + translated;
+            for (std::size_t count : {1u, 7u, 4096u, 65536u, 200000u}) {
+                EXPECT_EQ(ReadInBlocks(bytes, count), text)
+                    << before << " bytes, then " << testing::PrintToString(tail) << ", read "
+                    << count << " at a time";
+            }
+        }
     }
 }
 
