@@ -7,7 +7,6 @@
 #include "app/CommandLine.h"
 #include "app/PelmarShuffleApp.h"
 #include "app/Resources.h"
-#include "platform/GlyphCache.h"
 
 namespace {
 // Whether Qt has somewhere to open a window: a chosen platform, or a desktop session.
@@ -40,7 +39,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    CacheLargeGlyphs();
     // The arguments are the program's own; Qt gets none of them.
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ZipfText.h"
-#include "platform/GlyphCache.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {
@@ -111,7 +110,6 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    CacheLargeGlyphs();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

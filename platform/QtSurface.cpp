@@ -5,10 +5,17 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
+#include <cmath>
 
 #include "platform/DC.h"
+#include "platform/QtFont.h"
 
 namespace {
+// Qt's FreeType engine renders glyphs into its glyph cache up to this many device pixels
+// and no further, whatever the paint engine is told.
+constexpr qreal kMaxCachedGlyphPixels = 64;
+
 // Text is bytes; the words the program shows are ASCII, and Latin-1 maps every
 // other byte to one character.
 QString ToQString(std::string_view text) {
@@ -48,16 +55,16 @@ void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view tex
     if (m_pPainter == nullptr) {
         return;
     }
+    // The paint engine's own test: the font's height scaled by the painter's transform.
+    const qreal height = font.PixelHeight();
+    if (height * height * std::abs(m_pPainter->deviceTransform().determinant()) >
+        kMaxCachedGlyphPixels * kMaxCachedGlyphPixels) {
+        m_outlines.Draw(*m_pPainter, font, QPoint(topLeft.x, topLeft.y), text, ToQColor(colour));
+        return;
+    }
     // A laid-out text is placed by the top-left corner of its character cell.
     const CTextCache::LaidOut laidOut = m_cache.Text(font, text);
     m_pPainter->setFont(laidOut.font);
     m_pPainter->setPen(ToQColor(colour));
     m_pPainter->drawStaticText(QPoint(topLeft.x, topLeft.y), laidOut.text);
-}
-
-QFont CQtSurface::ToQFont(const CFont& font) {
-    QFont qfont(QString::fromStdString(font.Face()));
-    qfont.setPixelSize(font.PixelHeight());
-    qfont.setKerning(false);
-    return qfont;
 }

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "platform/DC.h"
+
+// The Qt font for a point font: its face at its exact pixel height (Qt's own point sizes
+// round where the point-font rule truncates), default weight, no kerning. Words are
+// measured and drawn in this very font, so text lands where its extent says.
+inline QFont ToQFont(const CFont& font) {
+    QFont qfont(QString::fromStdString(font.Face()));
+    qfont.setPixelSize(font.PixelHeight());
+    qfont.setKerning(false);
+    return qfont;
+}
