@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QString>
 #include <QTransform>
-#include <cmath>
 
 #include "platform/DC.h"
 #include "platform/QtFont.h"
@@ -14,7 +13,7 @@
 namespace {
 // Qt's FreeType engine renders glyphs into its glyph cache up to this many device pixels
 // and no further, whatever the paint engine is told.
-constexpr qreal kMaxCachedGlyphPixels = 64;
+constexpr int kMaxCachedGlyphPixels = 64;
 
 // Text is bytes; the words the program shows are ASCII, and Latin-1 maps every
 // other byte to one character.
@@ -55,10 +54,12 @@ void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view tex
     if (m_pPainter == nullptr) {
         return;
     }
-    // The paint engine's own test: the font's height scaled by the painter's transform.
-    const qreal height = font.PixelHeight();
-    if (height * height * std::abs(m_pPainter->deviceTransform().determinant()) >
-        kMaxCachedGlyphPixels * kMaxCachedGlyphPixels) {
+    // Qt caches glyphs up to 64 device pixels, and lays a text out afresh at the device's
+    // scale, where a word may end a pixel past the width measured at its logical size.
+    // Laid-out texts serve an unscaled painter up to that size; outlines made at the
+    // measured size, and scaled, serve the rest.
+    if (m_pPainter->deviceTransform().type() > QTransform::TxTranslate ||
+        font.PixelHeight() > kMaxCachedGlyphPixels) {
         m_outlines.Draw(*m_pPainter, font, QPoint(topLeft.x, topLeft.y), text, ToQColor(colour));
         return;
     }

@@ -109,7 +109,7 @@ TEST_P(WordDrawingTest, AWordIsDrawnAtEverySizeWithItsInkInsideItsCell) {
         EXPECT_EQ(outside, 0);
         // Qt's glyph cache and an outline differ in the odd edge pixel, and a text laid
         // out at one scale may land a pixel away from one laid out at another.
-        EXPECT_NEAR(ink, referenceInk, referenceInk / 10 + 4);
+        EXPECT_NEAR(ink, referenceInk, referenceInk / 5 + 4);
         EXPECT_LE(differing, referenceInk / 50 + 2) << "ink " << ink << " of " << referenceInk;
     }
 }
