@@ -16,6 +16,8 @@ CWordProbabilitiesDlg::CWordProbabilitiesDlg(QWidget* parent)
     m_pList->setSortingEnabled(true);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row wider than the list is cut off at its right edge.
+    m_pList->setTextElideMode(Qt::ElideNone);
     m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* ok = new QPushButton("OK", this);
     ok->setGeometry(DialogUnits(172, 7, 50, 14));

@@ -43,12 +43,13 @@ private:
 
 CMemDC::CMemDC(const QWidget& window) : CDC(std::make_unique<COffscreenSurface>(window)) {}
 
-void CMemDC::BeginPicture() {
+CMemDC::CPicture CMemDC::BeginPicture() {
     Offscreen().Begin();
+    return CPicture(Offscreen());
 }
 
-void CMemDC::EndPicture() {
-    Offscreen().End();
+CMemDC::CPicture::~CPicture() {
+    m_surface.End();
 }
 
 const QImage& CMemDC::Picture() const {

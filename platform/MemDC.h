@@ -14,11 +14,24 @@ class CMemDC final : public CDC {
 public:
     explicit CMemDC(const QWidget& window);
 
+    // A picture being drawn; it ends when this object goes, also when a paint throws.
+    class CPicture {
+    public:
+        ~CPicture();
+        CPicture(const CPicture&) = delete;
+        CPicture& operator=(const CPicture&) = delete;
+
+    private:
+        friend class CMemDC;
+        explicit CPicture(COffscreenSurface& surface) : m_surface(surface) {}
+
+        COffscreenSurface& m_surface;
+    };
+
     // Begins a picture as large as the window's client area. The image behind it is
     // kept from one paint to the next while that size and the pixel ratio hold.
-    void BeginPicture();
-    // Ends the picture; until the next begins it is what Picture() returns.
-    void EndPicture();
+    [[nodiscard]] CPicture BeginPicture();
+    // The picture last ended.
     const QImage& Picture() const;
 
 private:

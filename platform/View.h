@@ -64,9 +64,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    template <class Handler>
-    static void Guarded(Handler handler) noexcept;
-
     std::map<unsigned, QBasicTimer> m_timers;
     bool m_bDestroyed = false;
 };

@@ -36,6 +36,9 @@ public:
     // document when one is given. False, after the user was told, when any step fails;
     // there is then no main window.
     bool ProcessShellCommand(const QString& fileName);
+    // Why the file that ProcessShellCommand was given could not be opened, once that
+    // happened, as the user was told.
+    const QString& ShellFileError() const { return m_strShellFileError; }
 
     // Puts path at the top of the recent-file list, written to the settings at exit.
     void AddToRecentFileList(const QString& path);
@@ -48,6 +51,9 @@ public:
 
 protected:
     virtual bool InitInstance() = 0;
+    // Tells the user that the document and its window could not be made: the
+    // framework's message.
+    virtual void OnCreateFailed();
 
     void OnFileNew();
     void OnFileOpen();
@@ -64,6 +70,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
     std::unique_ptr<CDocument> m_pDocument;
     std::unique_ptr<CFrameWnd> m_pMainFrame;
+    QString m_strShellFileError;
 };
 
 // The running application, or null.

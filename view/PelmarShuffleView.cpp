@@ -116,19 +116,20 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
     if (m_pMemDC == nullptr) {
         m_pMemDC = std::make_unique<CMemDC>(*this);
     }
-    m_pMemDC->BeginPicture();
-    m_pMemDC->FillSolidRect(GetClientRect(), kBackground);
-    const bool greyOthers = m_bFocus && m_nHoverLine > -1;
-    m_pMemDC->SetTextColor(greyOthers ? kGreyedText : kText);
-    for (int i = 0; i < LINE_COUNT; ++i) {
-        DrawLine(i);
+    {
+        const CMemDC::CPicture picture = m_pMemDC->BeginPicture();
+        m_pMemDC->FillSolidRect(GetClientRect(), kBackground);
+        const bool greyOthers = m_bFocus && m_nHoverLine > -1;
+        m_pMemDC->SetTextColor(greyOthers ? kGreyedText : kText);
+        for (int i = 0; i < LINE_COUNT; ++i) {
+            DrawLine(i);
+        }
+        if (greyOthers) {
+            // The hovered line again, in black over its grey.
+            m_pMemDC->SetTextColor(kText);
+            DrawLine(m_nHoverLine);
+        }
     }
-    if (greyOthers) {
-        // The hovered line again, in black over its grey.
-        m_pMemDC->SetTextColor(kText);
-        DrawLine(m_nHoverLine);
-    }
-    m_pMemDC->EndPicture();
     pDC->BitBlt(*m_pMemDC);
 }
 

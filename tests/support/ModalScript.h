@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 // Answers the modal dialogs and pop-up menus that show, in order: each step gets the
 // next window that appears and should close it. Counts the windows it answered.
@@ -27,10 +29,12 @@ private:
         if (shown == nullptr) {
             shown = QApplication::activeModalWidget();
         }
-        if (shown == nullptr || shown == m_last || m_steps.empty()) {
+        // A window answered before may be active again once a box it opened has closed.
+        if (shown == nullptr || m_steps.empty() ||
+            std::find(m_answered.begin(), m_answered.end(), shown) != m_answered.end()) {
             return;
         }
-        m_last = shown;
+        m_answered.emplace_back(shown);
         // From a timer of its own: a step may open the next window, whose modal loop
         // must find this poll free to answer it.
         QTimer::singleShot(1, shown, [step = std::move(m_steps.front()), shown] { step(*shown); });
@@ -39,6 +43,6 @@ private:
     }
 
     std::deque<Step> m_steps;
-    QPointer<QWidget> m_last;
+    std::vector<QPointer<QWidget>> m_answered;
     QTimer m_timer;
 };
