@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-
 // One offscreen application for the whole binary. Test discovery runs this binary
 // at build time, where there may be no display.
 int main(int argc, char** argv) {
