@@ -59,6 +59,12 @@ bool CPelmarShuffleApp::InitInstance() {
     return true;
 }
 
+void CPelmarShuffleApp::OnCreateFailed() {
+    if (TextFailure().empty()) {
+        CWinApp::OnCreateFailed();
+    }
+}
+
 void CPelmarShuffleApp::OnAppAbout() {
     CAboutDlg(MainWidget()).exec();
 }

@@ -23,6 +23,8 @@ public:
 
 protected:
     bool InitInstance() override;
+    // A given text that cannot be loaded is told on standard error, with no message.
+    void OnCreateFailed() override;
 
 private:
     void OnAppAbout();

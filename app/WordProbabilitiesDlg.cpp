@@ -7,6 +7,7 @@
 #include "app/DialogUnits.h"
 #include "model/ProbabilityRows.h"
 #include "model/WordTable.h"
+#include "platform/QtFont.h"
 
 CWordProbabilitiesDlg::CWordProbabilitiesDlg(QWidget* parent)
     : QDialog(parent), m_pList(new QListWidget(this)) {
@@ -16,6 +17,8 @@ CWordProbabilitiesDlg::CWordProbabilitiesDlg(QWidget* parent)
     m_pList->setSortingEnabled(true);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row wider than the list is cut off at its right edge.
+    m_pList->setTextElideMode(Qt::ElideNone);
     m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* ok = new QPushButton("OK", this);
     ok->setGeometry(DialogUnits(172, 7, 50, 14));
@@ -41,6 +44,6 @@ void CWordProbabilitiesDlg::OnInitDialog() {
         return;
     }
     for (const std::string& row : ProbabilityRows(*m_pWords)) {
-        m_pList->addItem(QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size())));
+        m_pList->addItem(ToQString(row));
     }
 }

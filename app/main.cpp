@@ -1,19 +1,46 @@
 #include <QApplication>
+#include <QtGlobal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/PelmarShuffleApp.h"
 #include "app/Resources.h"
-#include "platform/GlyphCache.h"
 
 namespace {
 // Whether Qt has somewhere to open a window: a chosen platform, or a desktop session.
 bool HasDisplay() {
     return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
            std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+void ExplainNoDisplay(const std::string& why) {
+    std::cerr << "pelmarshuffle: there is no display to open the window on (" << why
+              << ").\nRun it in a desktop session, or on a virtual display: xvfb-run "
+                 "pelmarshuffle\n";
+}
+
+// Qt's messages while the application starts: the window system's own chatter is left
+// out, and its fatal one, a display that cannot be reached, becomes the plain message
+// and status 1 in place of an abort.
+void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr) {
+            display = std::getenv("WAYLAND_DISPLAY");
+        }
+        ExplainNoDisplay(display != nullptr
+                             ? "the display '" + std::string(display) + "' cannot be reached"
+                             : "the window system cannot be reached");
+        std::_Exit(1);
+    }
+    if (!std::string_view(context.category != nullptr ? context.category : "")
+             .starts_with("qt.qpa")) {
+        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+    }
 }
 }  // namespace
 
@@ -32,22 +59,25 @@ int main(int argc, char** argv) {
             break;
     }
     if (!HasDisplay()) {
-        std::cerr << "pelmarshuffle: there is no display to open the window on (neither DISPLAY\n"
-                     "nor WAYLAND_DISPLAY is set). Run it in a desktop session, or on a virtual\n"
-                     "display: xvfb-run pelmarshuffle\n";
+        ExplainNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return 1;
     }
 
-    CacheLargeGlyphs();
     // The arguments are the program's own; Qt gets none of them.
     int qtArgc = 1;
+    const QtMessageHandler handler = qInstallMessageHandler(StartUpMessage);
     QApplication qtApp(qtArgc, argv);
+    qInstallMessageHandler(handler);
     QApplication::setWindowIcon(ProgramIcon());
     CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile),
                           line.unicodeLetters);
     const int status = app.Run();
     if (const std::string failure = app.TextFailure(); !failure.empty()) {
         std::cerr << "pelmarshuffle: cannot load '" << *line.textFile << "': " << failure << '\n';
+    }
+    if (!app.ShellFileError().isEmpty()) {
+        std::cerr << "pelmarshuffle: cannot open '" << line.documentFile
+                  << "': " << app.ShellFileError().toStdString() << '\n';
     }
     return status;
 }

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "ZipfText.h"
-#include "platform/GlyphCache.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {
@@ -21,15 +23,31 @@ public:
     using CPelmarShuffleView::OnTimer;
 };
 
-enum Text { kSample, kZipf };
+enum Text { kSample, kZipf, kLarge };
 
-// A 640 x 480 view on screen showing 22 full lines: of the bundled sample, or of a
-// 20,000-word Zipf text, whose commonest words are drawn at over 100 points. At a
-// zoom the window is larger and the same picture is drawn larger.
+// The point size at which "the" is height pixels tall, measured on window.
+int PointsForHeight(CWnd& window, int height) {
+    const std::unique_ptr<CDC> dc = window.GetDC();
+    int points = 12;
+    for (CFont font; font.CreatePointFont((points + 1) * 10, "Arial", *dc) &&
+                     (dc->SelectObject(font), dc->GetTextExtent("the").cy <= height);) {
+        ++points;
+    }
+    return points;
+}
+
+// A 640 x 480 view on screen showing 22 full lines: of the bundled sample; of a
+// 20,000-word Zipf text, whose commonest words are drawn at over 100 points; or of
+// the same text with "the" and "of" added, so many that they stand 400 and 150 pixels
+// tall, as "the" does in a text made mostly of it. The ratio of device pixels to
+// logical ones is the screen's: QT_SCALE_FACTOR sets it. At a zoom the window is
+// larger and the same picture is drawn larger.
 class ShownView {
 public:
     explicit ShownView(Text text, int zoomPercent = 100) {
-        m_view.LoadText(text == kSample ? PELMAR_SAMPLE_TEXT : ZipfFile());
+        m_view.LoadText(text == kSample ? PELMAR_SAMPLE_TEXT
+                                        : WriteFile(ZipfWords(text == kLarge ? 400 : 0,
+                                                              text == kLarge ? 150 : 0)));
         m_view.SetZoom(zoomPercent / 100.0);
         m_view.resize(640 * zoomPercent / 100, 480 * zoomPercent / 100);
         m_view.show();
@@ -40,13 +58,34 @@ public:
     BenchView& View() { return m_view; }
 
 private:
-    std::string ZipfFile() {
+    // 20,000 words, of which "the" and "of" are as tall as asked (0: as few as happen).
+    std::string ZipfWords(int theHeight, int ofHeight) {
+        constexpr int kWords = 20'000;
+        // A share of s thousandths is 12 + s points.
+        const auto count = [this](int height) {
+            return height == 0 ? 0 : (PointsForHeight(m_view, height) - 12) * kWords / 1000;
+        };
+        std::vector<std::string> words(static_cast<std::size_t>(count(theHeight)), "the");
+        words.resize(words.size() + static_cast<std::size_t>(count(ofHeight)), "of");
         CZipfText text(2'000);
+        while (words.size() < kWords) {
+            const std::string& word = text.NextWord();
+            if (theHeight == 0 || (word != "the" && word != "of")) {
+                words.push_back(word);
+            }
+        }
+        if (theHeight != 0) {
+            std::shuffle(words.begin(), words.end(), std::mt19937(20261217));
+        }
         std::string bytes;
-        for (int i = 0; i < 20'000; ++i) {
-            bytes += text.NextWord();
+        for (const std::string& word : words) {
+            bytes += word;
             bytes += text.NextSeparator();
         }
+        return bytes;
+    }
+
+    std::string WriteFile(const std::string& bytes) {
         m_file.open();
         m_file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         m_file.close();
@@ -78,18 +117,27 @@ void TimeEach(benchmark::State& state, Step step) {
 }
 
 // One tick with a word near the middle hovered in focus mode: the reshuffle and a full
-// paint. Large words from the line above may take the hover; any line will do.
+// paint. Large words from the lines below may take the hover; any line will do. The
+// hovered line, drawn twice, holds words of the largest size.
 void TimeTicks(benchmark::State& state, Text text, int zoomPercent) {
     ShownView shown(text, zoomPercent);
     BenchView& view = shown.View();
-    const CRect rect = view.Lines()[10][9]->GetRect();
+    const CRect rect = view.Lines()[10][text == kLarge ? 0 : 9]->GetRect();
     const QPoint at = view.Geometry().ToWindow(CPoint{rect.left + 1, (rect.top + rect.bottom) / 2});
     view.OnMouseMove({at.x(), at.y()});
     if (view.Hovered() == nullptr) {
         state.SkipWithError("no word hovered");
         return;
     }
+    int tallest = 0;
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        for (const auto& word : view.Lines()[line]) {
+            tallest = std::max(tallest, word->m_pEntry->GetExtent().cy);
+        }
+    }
     TimeEach(state, [&] { view.OnTimer(SHUFFLE_TIMER_ID); });
+    state.counters["pixel_ratio"] = view.devicePixelRatioF();
+    state.counters["tallest_px"] = tallest;
     state.counters["tick_budget_us"] = 20'000;
 }
 
@@ -97,9 +145,10 @@ void BM_Tick(benchmark::State& state) {
     TimeTicks(state, static_cast<Text>(state.range(0)), 100);
 }
 
-// The sample's tick with the whole picture zoomed, in percent.
+// A tick with the whole picture zoomed, in percent: the sample, and the text whose
+// largest words are 400 and 150 pixels tall at 100 %.
 void BM_ZoomedTick(benchmark::State& state) {
-    TimeTicks(state, kSample, static_cast<int>(state.range(0)));
+    TimeTicks(state, static_cast<Text>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
 // A pointer move that hits nothing: every one of the 440 words is tested.
@@ -110,16 +159,15 @@ void BM_PointerMoveMiss(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Tick)
-    ->ArgName("zipf")
+    ->ArgName("text")
     ->Arg(kSample)
     ->Arg(kZipf)
+    ->Arg(kLarge)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3.0);
 BENCHMARK(BM_ZoomedTick)
-    ->ArgName("zoom")
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(300)
+    ->ArgNames({"text", "zoom"})
+    ->ArgsProduct({{kSample, kLarge}, {100, 200, 300}})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3.0);
 BENCHMARK(BM_PointerMoveMiss)->Unit(benchmark::kMicrosecond);
@@ -130,7 +178,6 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    CacheLargeGlyphs();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

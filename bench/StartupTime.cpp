@@ -13,7 +13,6 @@
 #include "app/PelmarShuffleApp.h"
 #include "app/Resources.h"
 #include "platform/FrameWnd.h"
-#include "platform/GlyphCache.h"
 #include "platform/View.h"
 
 namespace {
@@ -53,7 +52,6 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> text =
         argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt;
-    CacheLargeGlyphs();
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
     QApplication::setWindowIcon(ProgramIcon());

@@ -1,16 +1,21 @@
 #include "model/ProbabilityRows.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 double SharePercent(std::uint32_t count, std::int32_t total) {
     return static_cast<double>(std::int64_t{count} * 100) / static_cast<double>(total);
 }
 
 std::string ProbabilityRow(const CWordEntry& entry) {
+    // As printf's "%.4f" in the C locale, whatever locale the program runs in: a point
+    // for the decimal separator, never a comma.
     char share[32];
-    std::snprintf(share, sizeof share, "%.4f - ", SharePercent(entry.Count(), g_nTotalWords));
-    return share + entry.Text() + "  (" + std::to_string(entry.Count()) + ")";
+    const auto [end, error] =
+        std::to_chars(share, share + sizeof share, SharePercent(entry.Count(), g_nTotalWords),
+                      std::chars_format::fixed, 4);
+    return std::string(share, error == std::errc() ? end : share) + " - " + entry.Text() + "  (" +
+           std::to_string(entry.Count()) + ")";
 }
 
 std::vector<std::string> ProbabilityRows(const CWordTable& words) {

@@ -11,8 +11,8 @@
 // too large for it in 32 bits still gets its true share.
 double SharePercent(std::uint32_t count, std::int32_t total);
 
-// The row that lists entry: its share of g_nTotalWords formatted by "%.4f - ", its
-// text, then its count formatted by "  (%d)", as in "3.0000 - the  (12)".
+// The row that lists entry: its share of g_nTotalWords formatted by "%.4f - " in the C
+// locale, its text, then its count formatted by "  (%d)", as in "3.0000 - the  (12)".
 std::string ProbabilityRow(const CWordEntry& entry);
 
 // One row per entry, ordered by the rows' bytes, so "10.0000 ..." comes before

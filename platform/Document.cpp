@@ -1,12 +1,34 @@
 #include "platform/Document.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <cerrno>
 
+#include "platform/FileDialog.h"
+#include "platform/RegularFile.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
+
+namespace {
+// Opens path as a regular file with flags for file, or says why it cannot.
+bool OpenFile(QFile& file, int flags, QIODevice::OpenMode mode, QString& error) {
+    const int fd = OpenRegularFile(QFile::encodeName(file.fileName()).toStdString(), flags);
+    if (fd < 0) {
+        error = QString::fromStdString(RegularFileError(errno));
+        return false;
+    }
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+}  // namespace
 
 bool CDocument::OnNewDocument() {
     m_strPathName.clear();
@@ -17,8 +39,8 @@ bool CDocument::OnNewDocument() {
 bool CDocument::OnOpenDocument(const QString& path) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(fullPath, file.errorString());
+    if (!OpenFile(file, O_RDONLY, QIODevice::ReadOnly, m_strFileError)) {
+        ReportFileError(fullPath, m_strFileError);
         return false;
     }
     CArchive ar(file, false);
@@ -42,6 +64,10 @@ bool CDocument::OnCmdMsg(unsigned id) {
     }
 }
 
+void CDocument::SetView(CView* view) {
+    m_pView = view;
+}
+
 void CDocument::UpdateAllViews() {
     if (m_pView != nullptr) {
         m_pView->update();
@@ -60,9 +86,7 @@ void CDocument::OnFileSave() {
 }
 
 void CDocument::OnFileSaveAs() {
-    QFileDialog dialog(AfxGetApp()->MainWidget(), "Save As", QString(), "All Files (*.*)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile("Untitled");
+    CFileDialog dialog(false, AfxGetApp()->MainWidget());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -76,8 +100,8 @@ void CDocument::OnFileSaveAs() {
 
 bool CDocument::OnSaveDocument(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ReportFileError(path, file.errorString());
+    if (!OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly, m_strFileError)) {
+        ReportFileError(path, m_strFileError);
         return false;
     }
     CArchive ar(file, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include "platform/CmdTarget.h"
@@ -35,7 +36,10 @@ public:
     bool OnCmdMsg(unsigned id) override;
 
     const QString& GetPathName() const { return m_strPathName; }
-    void SetView(CView* view) { m_pView = view; }
+    // Why the last open or save failed, as the user was told.
+    const QString& FileError() const { return m_strFileError; }
+    // The view, until it is destroyed.
+    void SetView(CView* view);
     // Has the view repaint.
     void UpdateAllViews();
 
@@ -48,7 +52,8 @@ private:
 
     QString m_strPathName;
     bool m_bFromOpen = false;  // the path came from Open
-    CView* m_pView = nullptr;
+    QString m_strFileError;
+    QPointer<CView> m_pView;
 };
 
 // Tells the user that path could not be opened, and why.

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/Document.h"
+#include "platform/Guarded.h"
 #include "platform/QtSurface.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
@@ -48,13 +49,15 @@ bool CFrameWnd::LoadFrame(const CFrameResources& resources, CDocument& document,
 }
 
 void CFrameWnd::SendCommand(unsigned id) {
-    for (CCmdTarget* target :
-         {static_cast<CCmdTarget*>(m_pView), static_cast<CCmdTarget*>(m_pDocument),
-          static_cast<CCmdTarget*>(this), static_cast<CCmdTarget*>(AfxGetApp())}) {
-        if (target != nullptr && target->OnCmdMsg(id)) {
-            return;
+    Guarded([&] {
+        for (CCmdTarget* target :
+             {static_cast<CCmdTarget*>(m_pView), static_cast<CCmdTarget*>(m_pDocument),
+              static_cast<CCmdTarget*>(this), static_cast<CCmdTarget*>(AfxGetApp())}) {
+            if (target != nullptr && target->OnCmdMsg(id)) {
+                return;
+            }
         }
-    }
+    });
 }
 
 std::unique_ptr<CDC> CFrameWnd::GetDC() {

@@ -30,7 +30,8 @@ public:
                    const std::function<CView*(QWidget* parent)>& makeView);
 
     // Runs command id through the view, the document, this frame and the application,
-    // until one handles it.
+    // until one handles it. An exception out of a handler is dropped, as for the view's
+    // handlers: an accelerator or a menu runs its command from Qt's event loop.
     void SendCommand(unsigned id);
     CView* GetActiveView() const { return m_pView; }
 

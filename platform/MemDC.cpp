@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTransform>
 #include <QWidget>
 #include <cmath>
 
@@ -45,17 +44,14 @@ private:
 
 CMemDC::CMemDC(const QWidget& window) : CDC(std::make_unique<COffscreenSurface>(window)) {}
 
-void CMemDC::BeginPicture() {
-    Offscreen().Begin();
-}
-
-void CMemDC::BeginPicture(const QTransform& toWindow) {
+CMemDC::CPicture CMemDC::BeginPicture(const QTransform& toWindow) {
     Offscreen().Begin();
     Offscreen().Painter().setTransform(toWindow);
+    return CPicture(Offscreen());
 }
 
-void CMemDC::EndPicture() {
-    Offscreen().End();
+CMemDC::CPicture::~CPicture() {
+    m_surface.End();
 }
 
 const QImage& CMemDC::Picture() const {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QTransform>
+
 #include "platform/DC.h"
 
 class QImage;
-class QTransform;
 class QWidget;
 class COffscreenSurface;
 
@@ -15,14 +16,26 @@ class CMemDC final : public CDC {
 public:
     explicit CMemDC(const QWidget& window);
 
+    // A picture being drawn; it ends when this object goes, also when a paint throws.
+    class CPicture {
+    public:
+        ~CPicture();
+        CPicture(const CPicture&) = delete;
+        CPicture& operator=(const CPicture&) = delete;
+
+    private:
+        friend class CMemDC;
+        explicit CPicture(COffscreenSurface& surface) : m_surface(surface) {}
+
+        COffscreenSurface& m_surface;
+    };
+
     // Begins a picture as large as the window's client area. The image behind it is
     // kept from one paint to the next while that size and the pixel ratio hold.
     // Drawing goes through toWindow, so a picture laid out in units of its own is drawn
     // scaled at the window's full resolution.
-    void BeginPicture();
-    void BeginPicture(const QTransform& toWindow);
-    // Ends the picture; until the next begins it is what Picture() returns.
-    void EndPicture();
+    [[nodiscard]] CPicture BeginPicture(const QTransform& toWindow = QTransform());
+    // The picture last ended.
     const QImage& Picture() const;
 
 private:

@@ -5,14 +5,15 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 
 #include "platform/DC.h"
+#include "platform/QtFont.h"
 
 namespace {
-// Text is UTF-8: the byte rule's words are ASCII, Unicode letters' are any script.
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// Qt's FreeType engine renders glyphs into its glyph cache up to this many device pixels
+// and no further, whatever the paint engine is told.
+constexpr int kMaxCachedGlyphPixels = 64;
 
 QColor ToQColor(COLORREF colour) {
     return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
@@ -47,16 +48,18 @@ void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view tex
     if (m_pPainter == nullptr) {
         return;
     }
+    // Qt caches glyphs up to 64 device pixels, and lays a text out afresh at the device's
+    // scale, where a word may end a pixel past the width measured at its logical size.
+    // Laid-out texts serve an unscaled painter up to that size; outlines made at the
+    // measured size, and scaled, serve the rest.
+    if (m_pPainter->deviceTransform().type() > QTransform::TxTranslate ||
+        font.PixelHeight() > kMaxCachedGlyphPixels) {
+        m_outlines.Draw(*m_pPainter, font, QPoint(topLeft.x, topLeft.y), text, ToQColor(colour));
+        return;
+    }
     // A laid-out text is placed by the top-left corner of its character cell.
     const CTextCache::LaidOut laidOut = m_cache.Text(font, text);
     m_pPainter->setFont(laidOut.font);
     m_pPainter->setPen(ToQColor(colour));
     m_pPainter->drawStaticText(QPointF(topLeft.x, topLeft.y - laidOut.baselineShift), laidOut.text);
-}
-
-QFont CQtSurface::ToQFont(const CFont& font) {
-    QFont qfont(QString::fromStdString(font.Face()));
-    qfont.setPixelSize(font.PixelHeight());
-    qfont.setKerning(false);
-    return qfont;
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "platform/DrawingSurface.h"
+#include "platform/OutlineCache.h"
 #include "platform/TextCache.h"
 
 class QPaintDevice;
@@ -20,16 +21,14 @@ public:
     CSize TextExtent(const CFont& font, std::string_view text) const override;
     int FontAscent(const CFont& font) const override;
     void FillRect(const CRect& rect, COLORREF colour) override;
+    // Draws on an image, at every size: a word larger than the image is clipped by it.
     void TextOut(const CFont& font, CPoint topLeft, std::string_view text,
                  COLORREF colour) override;
-
-    // The Qt font for a point font: its face at its exact pixel height (Qt's own point
-    // sizes round where the point-font rule truncates), default weight, no kerning.
-    // Words are measured and drawn in this very font, so text lands where its extent says.
-    static QFont ToQFont(const CFont& font);
 
 private:
     const QPaintDevice& m_device;
     QPainter* m_pPainter;
-    CTextCache m_cache;  // for drawing
+    // For drawing: words whose glyphs Qt caches, and the larger ones.
+    CTextCache m_cache;
+    COutlineCache m_outlines;
 };

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/FileException.h"
+#include "platform/RegularFile.h"
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
@@ -22,19 +23,8 @@ CStdioFile::~CStdioFile() {
 
 bool CStdioFile::Open(const std::string& path) {
     Close();
-    // Non-blocking, so that opening a FIFO without a writer cannot hang; it is
-    // refused below with every other file that is not a regular one.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = OpenRegularFile(path, O_RDONLY);
     if (fd < 0) {
-        return false;
-    }
-    // Reads from a regular file block; a read that could answer EAGAIN would be
-    // taken for a read error.
-    struct stat status {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
         return false;
     }
     Adopt(fd, path);

@@ -3,11 +3,9 @@
 #include <QFont>
 #include <QStaticText>
 #include <cstddef>
-#include <functional>
-#include <map>
-#include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "platform/FontTextMap.h"
 
 class CFont;
 
@@ -27,28 +25,11 @@ public:
     LaidOut Text(const CFont& font, std::string_view text);
 
 private:
-    // A long exploration of a large text brings ever new words; past this many, the
-    // laid-out texts start afresh.
     static constexpr std::size_t kMaxTexts = 8192;
 
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
     struct Prepared {
         QStaticText laidOut;
-        qreal baselineShift;
+        qreal baselineShift = 0;
     };
-    // One face at one pixel height, and the texts laid out in it.
-    struct Size {
-        QFont font;
-        std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> texts;
-    };
-
-    Size& SizeOf(const CFont& font);
-
-    std::map<std::string, std::map<int, Size>, std::less<>> m_faces;
-    std::size_t m_nTexts = 0;
+    CFontTextMap<Prepared> m_texts{kMaxTexts};
 };

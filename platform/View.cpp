@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimerEvent>
-#include <exception>
 
 #include "platform/FrameWnd.h"
+#include "platform/Guarded.h"
 #include "platform/PaintDC.h"
 #include "platform/QtSurface.h"
 
@@ -95,9 +95,12 @@ CRect CView::GetClientRect() const {
 }
 
 void CView::mouseMoveEvent(QMouseEvent* event) {
-    Guarded([&] {
-        OnMouseMove({event->position().toPoint().x(), event->position().toPoint().y()});
-    });
+    // With a button held, Qt goes on delivering moves from outside the window; the
+    // window system's moves, which the handler answers, come from inside only.
+    const QPoint point = event->position().toPoint();
+    if (rect().contains(point)) {
+        Guarded([&] { OnMouseMove({point.x(), point.y()}); });
+    }
     QWidget::mouseMoveEvent(event);
 }
 
@@ -129,13 +132,4 @@ void CView::paintEvent(QPaintEvent* /*event*/) {
         OnEraseBkgnd(&dc);
         OnDraw(&dc);
     });
-}
-
-template <class Handler>
-void CView::Guarded(Handler handler) noexcept {
-    try {
-        handler();
-    } catch (const std::exception&) {
-        // A handler that failed (out of memory, a read error) leaves the window as it was.
-    }
 }

@@ -72,9 +72,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    template <class Handler>
-    static void Guarded(Handler handler) noexcept;
-
     std::map<unsigned, QBasicTimer> m_timers;
     bool m_bDestroyed = false;
 };

@@ -1,12 +1,12 @@
 #include "platform/WinApp.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 
 #include "platform/Document.h"
+#include "platform/FileDialog.h"
 #include "platform/FrameWnd.h"
 
 namespace {
@@ -63,12 +63,13 @@ bool CWinApp::ProcessShellCommand(const QString& fileName) {
     m_pMainFrame = m_pDocTemplate->CreateNewFrame(*m_pDocument);
     if (m_pMainFrame == nullptr) {
         m_pDocument.reset();
-        QMessageBox::warning(nullptr, m_strAppName, "Failed to create empty document.");
+        OnCreateFailed();
         return false;
     }
     m_pDocument->OnNewDocument();
     AfxSetMainWnd(m_pMainFrame.get());
     if (!fileName.isEmpty() && !OpenDocumentFile(fileName)) {
+        m_strShellFileError = m_pDocument->FileError();
         AfxSetMainWnd(nullptr);
         m_pMainFrame.reset();
         return false;
@@ -110,10 +111,12 @@ void CWinApp::OnFileNew() {
     }
 }
 
+void CWinApp::OnCreateFailed() {
+    QMessageBox::warning(nullptr, m_strAppName, "Failed to create empty document.");
+}
+
 void CWinApp::OnFileOpen() {
-    QFileDialog dialog(MainWidget(), "Open", QString(), "All Files (*.*)");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    CFileDialog dialog(true, MainWidget());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         OpenDocumentFile(dialog.selectedFiles().constFirst());
     }

@@ -36,6 +36,9 @@ public:
     // document when one is given. False, after the user was told, when any step fails;
     // there is then no main window.
     bool ProcessShellCommand(const QString& fileName);
+    // Why the file that ProcessShellCommand was given could not be opened, once that
+    // happened, as the user was told.
+    const QString& ShellFileError() const { return m_strShellFileError; }
 
     // A number in section of the settings, or def when it is not there or there are no
     // settings; writing it stores it at once.
@@ -53,6 +56,9 @@ public:
 
 protected:
     virtual bool InitInstance() = 0;
+    // Tells the user that the document and its window could not be made: the
+    // framework's message.
+    virtual void OnCreateFailed();
 
     void OnFileNew();
     void OnFileOpen();
@@ -69,6 +75,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
     std::unique_ptr<CDocument> m_pDocument;
     std::unique_ptr<CFrameWnd> m_pMainFrame;
+    QString m_strShellFileError;
 };
 
 // The running application, or null.

@@ -14,6 +14,7 @@
 #include "loader/TextLoader.h"
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
+#include "platform/QtFont.h"
 #include "view/HoverNavigation.h"
 #include "view/NoWordsNotice.h"
 #include "view/OpenText.h"
@@ -226,8 +227,7 @@ void CPelmarShuffleView::AnnounceLine() {
 void CPelmarShuffleView::OnEditCopy() {
     const std::string text =
         m_nHoverLine > -1 ? ShownLineText(m_lines, m_nHoverLine) : ShownText(m_lines);
-    QGuiApplication::clipboard()->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setText(ToQString(text));
 }
 
 void CPelmarShuffleView::OnFileSavePicture() {
@@ -299,9 +299,10 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
     if (m_pMemDC == nullptr) {
         m_pMemDC = std::make_unique<CMemDC>(*this);
     }
-    m_pMemDC->BeginPicture(Geometry().ToWindow());
-    DrawPicture(*m_pMemDC);
-    m_pMemDC->EndPicture();
+    {
+        const CMemDC::CPicture picture = m_pMemDC->BeginPicture(Geometry().ToWindow());
+        DrawPicture(*m_pMemDC);
+    }
     pDC->BitBlt(*m_pMemDC);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ViewAccessible.h"
 
+#include "platform/QtFont.h"
 #include "view/PelmarShuffleView.h"
 #include "view/ShownText.h"
 
@@ -32,7 +33,7 @@ QString CViewAccessible::text(QAccessible::Text t) const {
 
 QString CViewAccessible::LineText(const CPelmarShuffleView& view) {
     const std::string text = ShownLineText(view.Lines(), std::max(view.HoverLine(), 0));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(text);
 }
 
 void CViewAccessible::Install() {

@@ -110,4 +110,30 @@ TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
     EXPECT_EQ(headless.output.find("qt.qpa"), std::string::npos) << "no abort from Qt";
 }
 
+// Each run has a minute: a program that waits for a click fails instead of hanging.
+const std::string kTimedProgram = "timeout 60 " + std::string(PELMAR_PROGRAM);
+
+TEST(CommandLineTest, AGivenTextThatCannotBeLoadedEndsTheProgramAtOnceWithItsReason) {
+    const Outcome missing =
+        RunProgram("QT_QPA_PLATFORM=offscreen " + kTimedProgram + " --text /nonexistent/mine.txt");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(
+        missing.output.find(
+            "pelmarshuffle: cannot load '/nonexistent/mine.txt': No such file or directory\n"),
+        std::string::npos)
+        << missing.output;
+}
+
+TEST(CommandLineTest, ADisplayThatCannotBeReachedIsToldPlainly) {
+    const Outcome stale =
+        RunProgram("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4095 " + kTimedProgram);
+    EXPECT_EQ(stale.status, 1);
+    EXPECT_NE(stale.output.find("pelmarshuffle: there is no display to open the window on (the "
+                                "display ':4095' cannot be reached)."),
+              std::string::npos)
+        << stale.output;
+    EXPECT_NE(stale.output.find("xvfb-run pelmarshuffle"), std::string::npos);
+    EXPECT_EQ(stale.output.find("qt.qpa"), std::string::npos) << stale.output;
+}
+
 }  // namespace

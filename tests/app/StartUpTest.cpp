@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -12,6 +14,8 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +25,7 @@
 #include "model/ProbabilityRows.h"
 #include "support/AppFixture.h"
 #include "support/GeneratedText.h"
+#include "support/GuardedFifo.h"
 #include "support/MemoryLimit.h"
 #include "support/ModalScript.h"
 
@@ -32,6 +37,23 @@ using Step = ModalScript::Step;
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Step ReplaceIt() {
+    return [](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().contains("replace")) << box->text().toStdString();
+        box->button(QMessageBox::Yes)->click();
+    };
+}
+
+// For a window that should not show at all.
+Step Unexpected() {
+    return [](QWidget& shown) {
+        ADD_FAILURE() << "a window showed: " << shown.windowTitle().toStdString();
+        shown.close();
+    };
 }
 
 class StartUpTest : public AppTest {
@@ -201,13 +223,7 @@ TEST_F(StartUpTest, SaveAsksForANameOnceAndAsksBeforeReplacing) {
                             EXPECT_TRUE(dialog->selectedFiles()[0].endsWith("/Untitled"));
                             ChooseFile("Save As", "taken.dat")(shown);
                         },
-                        [](QWidget& shown) {
-                            auto* box = qobject_cast<QMessageBox*>(&shown);
-                            ASSERT_NE(box, nullptr);
-                            EXPECT_TRUE(box->text().contains("replace"))
-                                << box->text().toStdString();
-                            box->button(QMessageBox::Yes)->click();
-                        }});
+                        ReplaceIt()});
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app,
                      [&](CMainFrame& frame) {
@@ -277,6 +293,100 @@ TEST_F(StartUpTest, AMissingCommandLineFileIsReportedAfterTheTextAndEndsTheProgr
     EXPECT_EQ(app.Run(), 1);
     EXPECT_EQ(script.answered, 1);
     EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(app.ShellFileError(), "No such file or directory") << "for standard error";
+}
+
+// Opening a FIFO waits for a writer, writing to one for a reader: each way of making
+// one the document refuses it at once, with the message of any unreadable file.
+TEST_F(StartUpTest, APipeAsTheDocumentIsRefusedAtOnceOnEveryPath) {
+    WriteFile("Pelmar.txt", "the shown text");
+    const QString refused = QString("Cannot open \"%1\": not a regular file.")
+                                .arg(QDir::current().absoluteFilePath("pipe"));
+    {
+        const GuardedFifo fifo("pipe");
+        ASSERT_TRUE(fifo.Made());
+        ModalScript script({ExpectMessage(refused)});
+        CPelmarShuffleApp app({}, "pipe");
+        EXPECT_EQ(app.Run(), 1);
+        EXPECT_EQ(app.ShellFileError(), "not a regular file");
+        EXPECT_EQ(script.answered, 1);
+        EXPECT_FALSE(fifo.Waited()) << "the command line's file";
+    }
+    const GuardedFifo fifo("pipe");
+    ModalScript script({ChooseFile("Open", "pipe"), ExpectMessage(refused),
+                        ChooseFile("Save As", "pipe"), ReplaceIt(), ExpectMessage(refused)});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         Press(frame, Qt::CTRL | Qt::Key_O);
+                         EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                         EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
+                     }),
+              0);
+    EXPECT_EQ(script.answered, 5);
+    EXPECT_FALSE(fifo.Waited()) << "Open and Save As";
+}
+
+TEST_F(StartUpTest, OpenAndSaveAsListEveryFileUnderAllFiles) {
+    WriteFile("Pelmar.txt", "the shown text");
+    WriteFile("README", "no dot in its name");
+    QStringList listed;
+    const auto listing = [&](QWidget& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
+        dialog->setDirectory(QDir::current());
+        auto* files = dialog->findChild<QListView*>("listView");
+        ASSERT_NE(files, nullptr);
+        // The folder is read in the background.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) > 0; }));
+        QTest::qWait(200);
+        for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row) {
+            listed << files->model()->index(row, 0, files->rootIndex()).data().toString();
+        }
+        dialog->reject();
+    };
+    ModalScript script({listing, listing});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         Press(frame, Qt::CTRL | Qt::Key_O);
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                     }),
+              0);
+    EXPECT_EQ(script.answered, 2);
+    EXPECT_EQ(listed.count("README"), 2) << listed.join(", ").toStdString();
+    EXPECT_EQ(listed.count("Pelmar.txt"), 2);
+}
+
+TEST_F(StartUpTest, AnExceptionFromACommandIsDroppedAndTheProgramGoesOn) {
+    // An application whose Undo fails, as a command out of memory would.
+    class FailingApp : public CPelmarShuffleApp {
+    public:
+        using CPelmarShuffleApp::CPelmarShuffleApp;
+        int failures = 0;
+        bool OnCmdMsg(unsigned id) override {
+            if (id == ID_EDIT_UNDO) {
+                ++failures;
+                throw std::bad_alloc();
+            }
+            return CPelmarShuffleApp::OnCmdMsg(id);
+        }
+    };
+    WriteFile("Pelmar.txt", "the shown text");
+    FailingApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         Press(frame, Qt::CTRL | Qt::Key_Z);
+                         Press(frame, Qt::ALT | Qt::Key_Backspace);
+                         frame.SendCommand(ID_EDIT_UNDO);
+                         EXPECT_TRUE(frame.isVisible());
+                         EXPECT_EQ(ViewOf(frame).Words().Entries().size(), 3u);
+                     }),
+              0);
+    EXPECT_EQ(app.failures, 3);
 }
 
 TEST_F(StartUpTest, AGivenTextReplacesPelmarTxtWithoutADialog) {
@@ -290,19 +400,23 @@ TEST_F(StartUpTest, AGivenTextReplacesPelmarTxtWithoutADialog) {
               0);
 }
 
-TEST_F(StartUpTest, AGivenTextThatCannotBeLoadedFailsTheStartWithItsReason) {
+TEST_F(StartUpTest, AGivenTextThatCannotBeLoadedFailsTheStartWithItsReasonAndNoMessage) {
     WriteFile("Pelmar.txt", "default words");
     std::filesystem::create_directory("folder.txt");
+    const GuardedFifo fifo("pipe.txt");
+    ASSERT_TRUE(fifo.Made());
     for (const auto& [name, reason] :
          {std::pair{"missing.txt", "No such file or directory"},
           std::pair{"folder.txt", "not a regular file"},
+          std::pair{"pipe.txt", "not a regular file"},
           std::pair{"/proc/self/mem", "Cannot read \"/proc/self/mem\": Input/output error"}}) {
-        ModalScript script({ExpectMessage("Failed to create empty document.")});
+        ModalScript script({Unexpected()});
         CPelmarShuffleApp app(std::string(name), {});
         EXPECT_EQ(app.Run(), 1) << name;
         EXPECT_EQ(app.TextFailure(), reason);
-        EXPECT_EQ(script.answered, 1);
+        EXPECT_EQ(script.answered, 0) << name;
     }
+    EXPECT_FALSE(fifo.Waited());
 }
 
 TEST_F(StartUpTest, CommandsSentToTheMainWindowRunTheDialogs) {
@@ -454,6 +568,84 @@ TEST_F(StartUpTest, TheProbabilitiesOfAnEmptyTextAreAnEmptyList) {
     }});
     dialog.exec();
     EXPECT_EQ(rows, 0);
+}
+
+TEST_F(StartUpTest, ARowWiderThanTheListIsCutAtItsRightEdge) {
+    CWordTable words;
+    words.AddOccurrence(std::string(60, 'w'), nullptr);
+    CWordProbabilitiesDlg dialog;
+    dialog.m_pWords = &words;
+    QImage cut, whole;
+    ModalScript script({[&](QWidget& shown) {
+        auto* list = shown.findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        const QRect row = list->visualItemRect(list->item(0)) & list->viewport()->rect();
+        cut = list->viewport()->grab(row).toImage();
+        // The same row in a list wide enough for all of it.
+        list->resize(2000, list->height());
+        whole = list->viewport()->grab(row).toImage();
+        qobject_cast<QDialog*>(&shown)->reject();
+    }});
+    dialog.exec();
+    ASSERT_EQ(script.answered, 1);
+    // Cut, the row shows exactly what the start of the whole row shows: no ellipsis.
+    ASSERT_FALSE(cut.isNull());
+    EXPECT_LT(cut.width(), 300);
+    EXPECT_EQ(cut, whole);
+}
+
+// Run by the test below in a process of its own, in a locale with a decimal comma,
+// which Qt has made the C library's when it started.
+TEST_F(StartUpTest, DISABLED_DecimalCommaChild) {
+    // Ended with _Exit: what Qt holds is not freed, and no leak check should say so.
+    if (std::string(std::localeconv()->decimal_point) != ",") {
+        std::_Exit(3);
+    }
+    std::vector<std::string> rows;
+    ModalScript script({[&](QWidget& shown) {
+        auto* list = shown.findChild<QListWidget*>();
+        for (int i = 0; list != nullptr && i < list->count(); ++i) {
+            rows.push_back(list->item(i)->text().toStdString());
+        }
+        qobject_cast<QDialog*>(&shown)->reject();
+    }});
+    CPelmarShuffleApp app(std::string(std::getenv("PELMAR_TEXT")), {});
+    RunApp(app, [](CMainFrame& frame) { frame.SendCommand(ID_VIEW_PROBABILITIES); });
+    std::ofstream out(std::getenv("PELMAR_ROWS"), std::ios::binary);
+    for (const std::string& row : rows) {
+        out << row << '\n';
+    }
+    out.close();
+    std::_Exit(out && !rows.empty() ? 42 : 1);
+}
+
+TEST_F(StartUpTest, TheRowsHaveADecimalPointInEveryLocale) {
+    if (locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr)) {
+        ::freelocale(german);
+    } else {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not there; scripts/setup.sh makes it";
+    }
+    WriteFile("text.txt", "the cat and the dog saw the bird and a cat of the town");
+    const std::string text = std::filesystem::absolute("text.txt").string();
+    const std::string rows = std::filesystem::absolute("rows.txt").string();
+    const int status =
+        std::system(("LC_ALL=de_DE.UTF-8 PELMAR_TEXT=" + text + " PELMAR_ROWS=" + rows + " /proc/" +
+                     std::to_string(::getpid()) +
+                     "/exe --gtest_also_run_disabled_tests "
+                     "--gtest_filter=StartUpTest.DISABLED_DecimalCommaChild "
+                     ">/dev/null 2>&1")
+                        .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 42) << "3: the locale had no decimal comma";
+    // Byte for byte what the companion prints.
+    FILE* words = ::popen((std::string(PELMAR_WORDS_PROGRAM) + " " + text).c_str(), "r");
+    std::string expected;
+    for (int c; (c = std::fgetc(words)) != EOF;) {
+        expected.push_back(static_cast<char>(c));
+    }
+    EXPECT_EQ(::pclose(words), 0);
+    EXPECT_EQ(Bytes("rows.txt"), expected);
+    EXPECT_NE(expected.find("28.5714 - the  (4)\n"), std::string::npos) << expected;
 }
 
 // Run by the test below in a process of its own, whose address space it limits.

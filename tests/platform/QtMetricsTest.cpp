@@ -2,7 +2,7 @@
 
 #include <QFontInfo>
 
-#include "platform/QtSurface.h"
+#include "platform/QtFont.h"
 #include "platform/View.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(QtMetricsTest, PointFontsOnAWindowSurfaceMeasureLikeArial) {
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(100, "Arial", *dc));
     EXPECT_EQ(font.PixelHeight(), 13);
-    EXPECT_EQ(QFontInfo(CQtSurface::ToQFont(font)).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(ToQFont(font)).family(), "Liberation Sans");
 
     dc->SelectObject(font);
     EXPECT_EQ(dc->GetTextExtent("hello"), (CSize{27, 15}));
@@ -37,8 +37,8 @@ TEST(QtMetricsTest, PixelSizeTruncatesWhereQtPointSizesWouldRound) {
     CFont font;
     font.CreatePointFont(110, "Arial", *dc);
     EXPECT_EQ(font.PixelHeight(), 14);
-    EXPECT_EQ(CQtSurface::ToQFont(font).pixelSize(), 14);
-    EXPECT_FALSE(CQtSurface::ToQFont(font).kerning());
+    EXPECT_EQ(ToQFont(font).pixelSize(), 14);
+    EXPECT_FALSE(ToQFont(font).kerning());
 }
 
 TEST(QtMetricsTest, WithoutAFontSelectedTextMeasuresAsNothing) {

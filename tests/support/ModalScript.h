@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,10 +36,12 @@ private:
         if (shown == nullptr) {
             shown = QApplication::activeModalWidget();
         }
-        if (shown == nullptr || shown == m_last || m_steps.empty()) {
+        // A window answered before may be active again once a box it opened has closed.
+        if (shown == nullptr || m_steps.empty() ||
+            std::find(m_answered.begin(), m_answered.end(), shown) != m_answered.end()) {
             return;
         }
-        m_last = shown;
+        m_answered.emplace_back(shown);
         // From a timer of its own: a step may open the next window, whose modal loop
         // must find this poll free to answer it.
         QTimer::singleShot(1, shown, [step = std::move(m_steps.front()), shown] { step(*shown); });
@@ -46,7 +50,7 @@ private:
     }
 
     std::deque<Step> m_steps;
-    QPointer<QWidget> m_last;
+    std::vector<QPointer<QWidget>> m_answered;
     QTimer m_timer;
 };
 
@@ -55,7 +59,8 @@ private:
 inline ModalScript::Step ExpectMessage(QString text) {
     return [text](QWidget& shown) {
         auto* box = qobject_cast<QMessageBox*>(&shown);
-        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box, nullptr) << shown.metaObject()->className() << " "
+                                << shown.windowTitle().toStdString();
         EXPECT_EQ(box->text(), text);
         EXPECT_EQ(box->windowTitle(), "PelmarShuffle");
         EXPECT_EQ(box->icon(), QMessageBox::Warning);

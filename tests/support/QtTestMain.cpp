@@ -4,8 +4,6 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/GlyphCache.h"
-
 // One offscreen application for the whole binary. Test discovery runs this binary
 // at build time, where there may be no display.
 int main(int argc, char** argv) {
@@ -15,7 +13,6 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    CacheLargeGlyphs();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

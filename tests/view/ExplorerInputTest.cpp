@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "support/ExplorerFixture.h"
 
@@ -19,7 +22,98 @@ std::string PlainText(int words) {
     return text;
 }
 
-class ExplorerInputTest : public ExplorerTest {};
+// "x" follows each of ten words and precedes each of ten others, so that every draw
+// can show another neighbour; seen 19 times, it is drawn at 18 points.
+std::string ManyNeighbours() {
+    std::string text;
+    for (int i = 0; i < 19; ++i) {
+        text += "p" + std::string(1, static_cast<char>('a' + i % 10)) + " x s" +
+                std::string(1, static_cast<char>('a' + i * 7 % 10)) + " ";
+    }
+    return text;
+}
+
+class ExplorerInputTest : public ExplorerTest {
+protected:
+    // The neighbours that the process generator, from where it stands, will give word,
+    // drawn as the reshuffle draws them: the predecessor, then the successor.
+    static std::pair<const CWordEntry*, const CWordEntry*> NextNeighbours(const CPlacedWord& word) {
+        CRandom random = ProcessRandom();
+        const CWordEntry* left = word.m_pEntry->PickNeighbour(LINK_PRED, random);
+        return {left, word.m_pEntry->PickNeighbour(LINK_SUCC, random)};
+    }
+
+    // The left neighbour ends, and the right one starts, a gap from the hovered word.
+    static void ExpectGaps(const CPlacedWord& word) {
+        EXPECT_EQ(word.m_pLeft->GetRect().right + WORD_GAP, word.m_x);
+        EXPECT_EQ(word.GetRect().right + WORD_GAP, word.m_pRight->m_x);
+    }
+};
+
+TEST_F(ExplorerInputTest, APointerMoveShowsTheNeighboursTheGeneratorDraws) {
+    TestView view;
+    Open(view, ManyNeighbours());
+    const CPlacedWord& hovered = *view.Lines()[0][1];
+    ASSERT_EQ(hovered.m_pEntry->Text(), "x");
+    std::set<std::string> shown;
+    for (int move = 0; move < 12; ++move) {
+        const auto [left, right] = NextNeighbours(hovered);
+        MovePointer(view, {Middle(hovered).x + move % 2, Middle(hovered).y});
+        ASSERT_EQ(view.Hovered(), &hovered);
+        EXPECT_EQ(hovered.m_pLeft->m_pEntry, left) << move;
+        EXPECT_EQ(hovered.m_pRight->m_pEntry, right) << move;
+        ExpectGaps(hovered);
+        shown.insert(left->Text() + " " + right->Text());
+    }
+    EXPECT_GT(shown.size(), 3u) << "the neighbours change";
+}
+
+TEST_F(ExplorerInputTest, EachTickOfTheShuffleTimerShowsTheNeighboursTheGeneratorDraws) {
+    TestView view;
+    Open(view, ManyNeighbours());
+    const CPlacedWord& hovered = *view.Lines()[2][3];
+    ASSERT_EQ(hovered.m_pEntry->Text(), "x");
+    MovePointer(view, Middle(hovered));
+    ASSERT_EQ(view.Hovered(), &hovered);
+    for (int tick = 0; tick < 12; ++tick) {
+        const auto [left, right] = NextNeighbours(hovered);
+        const int paints = view.paints;
+        view.OnTimer(SHUFFLE_TIMER_ID);
+        EXPECT_EQ(view.paints, paints + 1);
+        EXPECT_EQ(hovered.m_pLeft->m_pEntry, left) << tick;
+        EXPECT_EQ(hovered.m_pRight->m_pEntry, right) << tick;
+        ExpectGaps(hovered);
+    }
+}
+
+TEST_F(ExplorerInputTest, TheShuffleTimerTicksEveryTwentyMilliseconds) {
+    TestView view;
+    Open(view, ManyNeighbours());
+    const QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(&view);
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_EQ(timers[0].interval, 20);
+    view.DestroyWindow();
+    EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&view).isEmpty());
+}
+
+TEST_F(ExplorerInputTest, MovesFromOutsideTheWindowChangeNothing) {
+    TestView view;
+    Open(view, PlainText(30));
+    const CPlacedWord& word = *view.Lines()[0][4];
+    MovePointer(view, Middle(word));
+    ASSERT_EQ(view.Hovered(), &word);
+    const int paints = view.paints;
+    // A button held: Qt goes on delivering the pointer's moves once it has left.
+    for (QPointF outside : {QPointF(-3, 10), QPointF(700, 10), QPointF(20, 480), QPointF(20, -1)}) {
+        QMouseEvent move(QEvent::MouseMove, outside, view.mapToGlobal(outside), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        EXPECT_EQ(view.Hovered(), &word);
+        EXPECT_EQ(view.HoverLine(), 0);
+    }
+    EXPECT_EQ(view.paints, paints);
+}
 
 TEST_F(ExplorerInputTest, HoveringAWordReshufflesItsNeighboursAndRepaintsAtOnce) {
     TestView view;
@@ -50,7 +144,9 @@ TEST_F(ExplorerInputTest, TheUpperLineWinsWhereWordsOfTwoLinesOverlap) {
     const CPlacedWord& upper = *view.Lines()[0][0];
     const CPlacedWord& big = *view.Lines()[1][0];
     ASSERT_GE(big.m_pEntry->GetPointSize(), 40);
-    const CPoint both = Middle(upper);
+    // Inside the window: moves from outside it change nothing.
+    const CPoint both{2, 2};
+    ASSERT_TRUE(upper.HitTest(both));
     ASSERT_TRUE(big.HitTest(both));
 
     MovePointer(view, both);

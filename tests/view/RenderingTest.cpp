@@ -4,12 +4,15 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/QtSurface.h"
+#include "platform/QtFont.h"
 #include "support/ExplorerFixture.h"
+#include "support/GeneratedText.h"
 
 namespace {
 
@@ -17,6 +20,13 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kGrey = 0xFFC8C8C8;
 
+// Ink is what is at least half dark; anti-aliasing may tint a pixel beside a glyph.
+bool IsInk(QRgb pixel) {
+    return qRed(pixel) < 128;
+}
+
+// The pictures are checked at the device-pixel ratio the tests run at (they run at
+// several), pixel by pixel in the device pixels of the view's image.
 class RenderingTest : public ExplorerTest {
 protected:
     // 22 full lines of words seen at most three times: fonts of 10 to 14 points.
@@ -31,13 +41,47 @@ protected:
         return text;
     }
 
+    // count occurrences of word among total words, one of them the first of line 21
+    // and the rest beyond the shown 440; the others words seen once or twice.
+    static std::string TextWith(const std::string& word, int count, int total) {
+        std::string text;
+        for (int i = 0, placed = 0; i < total; ++i) {
+            const bool here = i == 420 || (i >= 440 && placed < count);
+            placed += here;
+            text += (here ? word : "f" + NthWord(i / 2)) + " ";
+        }
+        return text;
+    }
+
+    // What the view shows, at its device-pixel ratio.
     static QImage Picture(TestView& view) { return view.grab().toImage(); }
+
+    // The device pixels that a logical rectangle touches, and those wholly inside it.
+    static QRect Outer(const QImage& image, const CRect& rect) {
+        const qreal r = image.devicePixelRatio();
+        return QRectF(QPointF(rect.left * r, rect.top * r),
+                      QPointF(rect.right * r, rect.bottom * r))
+                   .toAlignedRect() &
+               image.rect();
+    }
+    static QRect Inner(const QImage& image, const CRect& rect) {
+        const qreal r = image.devicePixelRatio();
+        const auto in = [](qreal v) { return static_cast<int>(std::ceil(v - 1e-9)); };
+        const auto out = [](qreal v) { return static_cast<int>(std::floor(v + 1e-9)); };
+        return QRect(QPoint(in(rect.left * r), in(rect.top * r)),
+                     QPoint(out(rect.right * r) - 1, out(rect.bottom * r) - 1)) &
+               image.rect();
+    }
 
     // The pixels of line i's band, between the baselines above and below it.
     static std::vector<QRgb> LineBand(const QImage& image, int line) {
+        return PixelsIn(
+            image, Inner(image, {0, LINE_HEIGHT * line + 6, 640, LINE_HEIGHT * (line + 1) + 3}));
+    }
+    static std::vector<QRgb> PixelsIn(const QImage& image, const QRect& area) {
         std::vector<QRgb> pixels;
-        for (int y = LINE_HEIGHT * line + 6; y < LINE_HEIGHT * (line + 1) + 3; ++y) {
-            for (int x = 0; x < image.width(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
                 pixels.push_back(image.pixel(x, y));
             }
         }
@@ -64,20 +108,66 @@ protected:
     static bool NoneDarkerThanGrey(const std::vector<QRgb>& pixels) {
         return std::all_of(pixels.begin(), pixels.end(), [](QRgb p) { return qRed(p) >= 200; });
     }
+
+    // word drawn by Qt itself, black, on image.
+    static void DrawAlone(TestView& view, QImage& image, const CPlacedWord& word) {
+        CFont font;
+        font.CreatePointFont(word.m_pEntry->GetPointSize() * 10, word.m_pEntry->Face(),
+                             *view.GetDC());
+        QPainter painter(&image);
+        painter.setFont(ToQFont(font));
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(word.m_x, word.m_y),
+                         QString::fromLatin1(word.m_pEntry->Text().c_str()));
+    }
+    // word drawn alone, on an image like picture.
+    static QImage Alone(TestView& view, const QImage& picture, const CPlacedWord& word) {
+        QImage image(picture.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(picture.devicePixelRatio());
+        image.fill(Qt::white);
+        DrawAlone(view, image, word);
+        return image;
+    }
+
+    // Whether image has ink at (x, y) or a pixel beside it.
+    static bool InkNear(const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (image.rect().contains(x + dx, y + dy) && IsInk(image.pixel(x + dx, y + dy))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    static std::vector<const CPlacedWord*> AllWords(const TestView& view) {
+        std::vector<const CPlacedWord*> words;
+        for (int line = 0; line < LINE_COUNT; ++line) {
+            for (const auto& word : view.Lines()[line]) {
+                words.push_back(word.get());
+            }
+        }
+        return words;
+    }
 };
 
 TEST_F(RenderingTest, FocusModeGreysEveryLineButTheHoveredOne) {
     TestView view;
     Open(view, FullText());
-    MovePointer(view, Middle(*view.Lines()[7][3]));
-    ASSERT_EQ(view.HoverLine(), 7);
+    for (int hovered : {7, 0}) {
+        MovePointer(view, Middle(*view.Lines()[hovered][3]));
+        ASSERT_EQ(view.HoverLine(), hovered);
 
-    const QImage image = Picture(view);
-    EXPECT_TRUE(Has(LineBand(image, 7), kBlack));
-    for (int line : {0, 6, 8, 21}) {
-        const std::vector<QRgb> band = LineBand(image, line);
-        EXPECT_TRUE(Has(band, kGrey)) << line;
-        EXPECT_TRUE(NoneDarkerThanGrey(band)) << line;
+        const QImage image = Picture(view);
+        EXPECT_TRUE(Has(LineBand(image, hovered), kBlack)) << hovered;
+        for (int line : {0, 1, 6, 8, 21}) {
+            if (line != hovered) {
+                const std::vector<QRgb> band = LineBand(image, line);
+                EXPECT_TRUE(Has(band, kGrey)) << hovered << ": " << line;
+                EXPECT_TRUE(NoneDarkerThanGrey(band)) << hovered << ": " << line;
+            }
+        }
     }
 }
 
@@ -99,34 +189,194 @@ TEST_F(RenderingTest, EachWordsInkLiesInsideItsRectangleAndTheRestIsWhite) {
     TestView view;
     Open(view, FullText());
     const QImage image = Picture(view);
-    ASSERT_EQ(image.size(), QSize(640, 480));
-    std::vector<CRect> rects;
-    for (int line = 0; line < LINE_COUNT; ++line) {
-        for (const auto& word : view.Lines()[line]) {
-            rects.push_back(word->GetRect());
-        }
+    const qreal ratio = image.devicePixelRatio();
+    ASSERT_EQ(image.size(), (QSizeF(640, 480) * ratio).toSize());
+    // Scaled up, a glyph's outline may reach a little past the cell it was measured in,
+    // where hinting had drawn it in at the logical size: into the next logical pixel,
+    // no further.
+    const int margin = ratio == 1 ? 0 : static_cast<int>(std::ceil(ratio));
+    std::vector<QRect> rects;
+    for (const CPlacedWord* word : AllWords(view)) {
+        rects.push_back(Outer(image, word->GetRect()).adjusted(-margin, -margin, margin, margin));
     }
-    // Ink is what is at least half dark; anti-aliasing may tint a pixel beside a glyph.
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qRed(image.pixel(x, y)) >= 128) {
+            if (!IsInk(image.pixel(x, y))) {
                 continue;
             }
             ++inked;
-            const bool inside = std::any_of(rects.begin(), rects.end(), [&](const CRect& r) {
-                return r.PtInRect({x, y});
-            });
+            const bool inside = std::any_of(rects.begin(), rects.end(),
+                                            [&](const QRect& r) { return r.contains(x, y); });
             ASSERT_TRUE(inside) << "ink at " << x << ", " << y << ": " << std::hex
                                 << image.pixel(x, y);
         }
     }
-    EXPECT_GT(inked, 5'000);
-    for (int y = 450; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            ASSERT_EQ(image.pixel(x, y), kWhite) << "below line 21: " << x << ", " << y;
+    EXPECT_GT(inked, 5'000 * ratio * ratio);
+    for (QRgb pixel : PixelsIn(image, Inner(image, {0, 450, 640, 480}))) {
+        ASSERT_EQ(pixel, kWhite) << "below line 21";
+    }
+}
+
+// The size rule's pixel heights at 96 DPI, trunc(96 * points * 10 / 720): a word is
+// drawn at its own size, seen at the height of its ink.
+TEST_F(RenderingTest, EachWordIsDrawnAtItsOwnSize) {
+    struct Case {
+        int count;
+        int total;
+        int pixels;
+    };
+    for (const Case& c : {Case{1, 1000, 13}, Case{4, 1000, 21}, Case{10, 1000, 24},
+                          Case{20, 1000, 42}, Case{100, 1000, 149}, Case{300, 1000, 416}}) {
+        SCOPED_TRACE(::testing::Message() << c.count << " of " << c.total);
+        ResetModelGlobals();
+        TestView view;
+        Open(view, TextWith("hill", c.count, c.total));
+        const CPlacedWord& word = *view.Lines()[21][0];
+        ASSERT_EQ(word.m_pEntry->Text(), "hill");
+        ASSERT_EQ(word.m_pEntry->Count(), static_cast<unsigned>(c.count));
+        // Hovered, it is black over the grey of every other line.
+        MovePointer(view, {word.m_x + 1, word.m_y - 2});
+        ASSERT_EQ(view.Hovered(), &word);
+        const QImage image = Picture(view);
+        int top = image.height(), bottom = -1;
+        const QRect cell = Outer(image, word.GetRect());
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (qRed(image.pixel(x, y)) < 100) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        QFont font("Arial");
+        font.setPixelSize(c.pixels);
+        const qreal expected =
+            QFontMetrics(font).tightBoundingRect("hill").height() * image.devicePixelRatio();
+        EXPECT_NEAR(bottom - top + 1, expected, 2 + expected / 50);
+    }
+}
+
+// One word at 5, 10 and 50 % of the text: 62, 112 and 512 points, the largest far
+// taller than the window. The picture is what Qt draws for every placed word at its
+// place; where no other word's rectangle lies, the pixels are the word's own.
+class LargeWordsTest : public RenderingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LargeWordsTest, EveryPlacedWordLeavesItsInkWhereNoOtherWordLies) {
+    const int percent = GetParam();
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text += (i * percent / 100 != (i + 1) * percent / 100 ? "the" : "f" + NthWord(i / 3)) +
+                std::string(" ");
+    }
+    TestView view;
+    Open(view, text);
+    ASSERT_EQ(view.Words().FindEntry("the")->Count(), 10u * percent);
+    const QImage image = Picture(view);
+
+    // Every word drawn by Qt, and how many word rectangles cover each pixel, by sums
+    // over a difference grid.
+    QImage scene(image.size(), QImage::Format_RGB32);
+    scene.setDevicePixelRatio(image.devicePixelRatio());
+    scene.fill(Qt::white);
+    const std::vector<const CPlacedWord*> words = AllWords(view);
+    const int width = image.width(), height = image.height();
+    std::vector<int> cover((width + 1) * (height + 1), 0);
+    for (const CPlacedWord* word : words) {
+        DrawAlone(view, scene, *word);
+        const QRect r = Outer(image, word->GetRect());
+        if (r.isEmpty()) {
+            continue;
+        }
+        ++cover[r.top() * (width + 1) + r.left()];
+        --cover[r.top() * (width + 1) + r.right() + 1];
+        --cover[(r.bottom() + 1) * (width + 1) + r.left()];
+        ++cover[(r.bottom() + 1) * (width + 1) + r.right() + 1];
+    }
+    for (int y = 0; y <= height; ++y) {
+        for (int x = 0; x <= width; ++x) {
+            const int i = y * (width + 1) + x;
+            cover[i] += (x > 0 ? cover[i - 1] : 0) + (y > 0 ? cover[i - width - 1] : 0) -
+                        (x > 0 && y > 0 ? cover[i - width - 2] : 0);
         }
     }
+    // A pixel that differs from the scene with no ink beside it in the other image: a
+    // text laid out at another scale may land a pixel away.
+    const auto differs = [&](int x, int y) {
+        const bool ink = IsInk(image.pixel(x, y));
+        return ink != IsInk(scene.pixel(x, y)) && !InkNear(ink ? scene : image, x, y);
+    };
+
+    int sceneInk = 0, differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            sceneInk += IsInk(scene.pixel(x, y));
+            differing += differs(x, y);
+        }
+    }
+    EXPECT_LE(differing, sceneInk / 100) << "of " << sceneInk;
+
+    int checked = 0;
+    bool largestChecked = false;
+    for (const CPlacedWord* word : words) {
+        const QRect cell = Outer(image, word->GetRect());
+        int own = 0, wrong = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (cover[y * (width + 1) + x] == 1) {
+                    own += IsInk(scene.pixel(x, y));
+                    wrong += differs(x, y);
+                }
+            }
+        }
+        if (own > 0) {
+            ++checked;
+            largestChecked = largestChecked || word->m_pEntry->Text() == "the";
+            EXPECT_GT(own, wrong) << word->m_pEntry->Text();
+        }
+        EXPECT_LE(wrong, own / 50 + 2) << word->m_pEntry->Text() << " of " << own;
+    }
+    // At 50 % every word lies under another somewhere; the whole picture says it all.
+    EXPECT_TRUE(largestChecked || percent == 50);
+    EXPECT_GT(checked, percent == 50 ? 0 : 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, LargeWordsTest, ::testing::Values(5, 10, 50));
+
+// A word of line 1 at 10 % reaches up over line 0; with a word of line 0 hovered,
+// line 0 is drawn last, black over the grey of the large word.
+TEST_F(RenderingTest, TheHoveredLineLiesBlackOverGreyWordsThatOverlapIt) {
+    std::string text = "w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 ";
+    for (int i = 0; i < 980; ++i) {
+        text += (i % 10 == 0 ? "mom" : "f" + NthWord(i)) + std::string(" ");
+    }
+    TestView view;
+    Open(view, text);
+    const CPlacedWord& large = *view.Lines()[1][0];
+    ASSERT_EQ(large.m_pEntry->Text(), "mom");
+    const CPlacedWord& hovered = *view.Lines()[0][1];
+    MovePointer(view, Middle(hovered));
+    ASSERT_EQ(view.Hovered(), &hovered);
+
+    const QImage image = Picture(view);
+    const QImage hoveredAlone = Alone(view, image, hovered);
+    const QImage largeAlone = Alone(view, image, large);
+    // Where both words have solid ink, the hovered one shows, black, but for the odd
+    // edge pixel of a text laid out at another scale; drawn under the grey, it would
+    // show grey there.
+    int both = 0, dark = 0;
+    const QRect cell = Outer(image, hovered.GetRect());
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (hoveredAlone.pixel(x, y) == kBlack && largeAlone.pixel(x, y) == kBlack) {
+                ++both;
+                dark += qRed(image.pixel(x, y)) < 100;
+            }
+        }
+    }
+    ASSERT_GT(both, 5) << "the words overlap";
+    EXPECT_GE(dark, both - both / 10);
+    EXPECT_TRUE(Has(PixelsIn(image, cell), kGrey)) << "the large word shows around it";
 }
 
 TEST_F(RenderingTest, AWordMovedToNegativeXIsClippedAtTheLeftEdge) {
@@ -135,11 +385,10 @@ TEST_F(RenderingTest, AWordMovedToNegativeXIsClippedAtTheLeftEdge) {
     CPlacedWord& word = *view.Lines()[0][0];
     word.m_x = -word.GetRect().right / 2;
     const QImage image = Picture(view);
+    const CRect rect = word.GetRect();
     bool inkAtTheEdge = false;
-    for (int y = word.GetRect().top; y < word.GetRect().bottom; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            inkAtTheEdge = inkAtTheEdge || image.pixel(x, y) != kWhite;
-        }
+    for (QRgb pixel : PixelsIn(image, Inner(image, {0, rect.top, 3, rect.bottom}))) {
+        inkAtTheEdge = inkAtTheEdge || pixel != kWhite;
     }
     EXPECT_TRUE(inkAtTheEdge);
 }
@@ -214,7 +463,7 @@ TEST_F(RenderingTest, WordsOfOtherScriptsAreDrawnInsideTheirRectangles) {
             CFont pointFont;
             ASSERT_TRUE(pointFont.CreatePointFont(word->m_pEntry->GetPointSize() * 10,
                                                   word->m_pEntry->Face(), *dc));
-            const QFont font = CQtSurface::ToQFont(pointFont);
+            const QFont font = ToQFont(pointFont);
             const QString qtext = QString::fromUtf8(spelled);
             EXPECT_EQ(rect.right - rect.left, QFontMetrics(font, &view).horizontalAdvance(qtext));
             QTextLayout layout(qtext, font, &view);

@@ -295,15 +295,20 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
 }
 
 TEST_F(WordsProgramTest, AnUnreadableFileNamesTheCause) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     const TempFile file("words");
     ::chmod(file.Path().c_str(), 0);
-    const ProgramRun run = RunProgram({file.Path()});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
+    const TempFile out(""), err("");
+    // Root reads every file: as root the program runs without the capabilities that
+    // let it, so the file's mode holds for it as for anyone else.
+    const std::string command =
+        std::string(::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search "
+                                     : "") +
+        PELMAR_WORDS_PROGRAM + " " + file.Path() + " >" + out.Path() + " 2>" + err.Path();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(ReadFileBytes(out.Path()), "");
+    EXPECT_EQ(ReadFileBytes(err.Path()),
               "pelmarshuffle-words: cannot open '" + file.Path() + "': Permission denied\n");
 }
 
