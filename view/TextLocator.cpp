@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <new>
 
+#include "platform/RegularFile.h"
 #include "view/PelmarShuffleView.h"
 
 std::string WhyNotLoaded(const std::function<bool()>& load) {
@@ -16,8 +16,7 @@ std::string WhyNotLoaded(const std::function<bool()>& load) {
         if (load()) {
             return {};
         }
-        // The file was opened only when it turned out not to be a regular file.
-        return errno != 0 ? std::strerror(errno) : "not a regular file";
+        return RegularFileError(errno);
     } catch (const std::bad_alloc&) {
         return "out of memory";
     } catch (const std::exception& error) {

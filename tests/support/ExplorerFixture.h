@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,10 +75,12 @@ protected:
         QApplication::sendEvent(&view, &press);
     }
 
-    // The middle of a placed word's rectangle.
+    // The middle of the part of a placed word's rectangle inside a 640 x 480 window: a
+    // large word of the top line reaches above it, where no pointer move comes from.
     static CPoint Middle(const CPlacedWord& word) {
         const CRect rect = word.GetRect();
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        return {(std::max(rect.left, 0) + std::min(rect.right, 640)) / 2,
+                (std::max(rect.top, 0) + std::min(rect.bottom, 480)) / 2};
     }
 
     QTemporaryDir m_dir;
