@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading as a user meets it: one load of one file in a fresh process, so the heap's
 // first-touch page faults are paid as they are in the programs.
 //   bench_load_once --generate FILE         writes the real-like text of the loading benchmark

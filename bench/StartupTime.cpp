@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to first paint of the main window, in a fresh process: the program's
 // own start-up, timed from the launch instant that bench/startup.sh hands over in
 // PELMAR_LAUNCH_NS (nanoseconds of CLOCK_REALTIME). Prints the milliseconds.

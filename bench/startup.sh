@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Process start to first paint of the main window, release build, offscreen: 21 fresh
 # processes with the bundled sample and 21 with a generated text of 1,070,000 words
 # given as the text; prints the median and the slowest of each, in milliseconds.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One Debian package, pelmarshuffle, with both programs, the sample text, the icon,
 # the desktop entry, the AppStream metainfo and the man pages: configure with the
 # package preset (installs into /usr), build, then cpack -G DEB in its build folder.

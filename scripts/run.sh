@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the release and starts the program in samples/, so
 # that it opens the bundled Pelmar.txt. Arguments go to the program.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running need, and only
 # those that are missing. Runs as root (or through sudo when it is there).
 # `setup.sh fuzz` adds clang and its fuzzer runtime, for the fuzz preset.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelmarshuffle-words: the word model of a text on the command line.
 
 #include <unistd.h>

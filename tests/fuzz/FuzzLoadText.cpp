@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads each input from a file through the real loader and holds the word table and
 // the lines against every invariant and against plain models of both.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads each input as a text stream in chunks of mixed sizes and holds what arrives
 // against the plain translation.
 #include <cstddef>
