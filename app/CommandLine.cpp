@@ -14,7 +14,6 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CCommandLine line;
     bool optionsEnded = false;
     bool haveDocument = false;
-    bool explore = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!optionsEnded && arg == "--") {
@@ -33,7 +32,7 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (!optionsEnded && arg.starts_with("--text=")) {
             line.textFile = arg.substr(7);
         } else if (!optionsEnded && arg == "--explore") {
-            explore = true;
+            line.explore = true;
         } else if (!optionsEnded && arg == "--unicode") {
             line.unicodeLetters = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
@@ -49,7 +48,7 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Error("option '--text' needs a file name");
     }
     // A desktop entry's one command, with or without the file it was handed.
-    if (explore && haveDocument) {
+    if (line.explore && haveDocument) {
         if (line.textFile) {
             return Error("with '--explore', FILE is the text, so '--text' cannot name another");
         }

@@ -14,6 +14,7 @@ struct CCommandLine {
     std::optional<std::string> textFile;  // --text FILE, or FILE after --explore
     std::string documentFile;             // FILE, opened as the document
     bool unicodeLetters = false;          // --unicode
+    bool explore = false;                 // --explore
     std::string error;                    // for Action::Error, one plain sentence
 };
 

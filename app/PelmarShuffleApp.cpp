@@ -9,10 +9,11 @@
 #include "view/PelmarShuffleView.h"
 
 CPelmarShuffleApp::CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
-                                     bool unicodeLetters)
+                                     bool unicodeLetters, bool tellTextFailure)
     : CWinApp("PelmarShuffle"),
       m_strDocumentFile(std::move(documentFile)),
-      m_bUnicodeLetters(unicodeLetters) {
+      m_bUnicodeLetters(unicodeLetters),
+      m_bTellTextFailure(tellTextFailure) {
     if (textFile) {
         m_givenText = CGivenText{std::move(*textFile), {}};
     }
@@ -63,6 +64,8 @@ bool CPelmarShuffleApp::InitInstance() {
 void CPelmarShuffleApp::OnCreateFailed() {
     if (TextFailure().empty()) {
         CWinApp::OnCreateFailed();
+    } else if (m_bTellTextFailure) {
+        TellTextFailure(nullptr, m_givenText->path, m_givenText->failure);
     }
 }
 

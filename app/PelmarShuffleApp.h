@@ -13,9 +13,11 @@ class CPelmarShuffleApp : public CWinApp {
 public:
     // textFile, when given, is loaded as the text in place of locating "Pelmar.txt";
     // documentFile, when given, is opened as the document once the window stands;
-    // unicodeLetters turns Unicode letters on, whatever the settings say.
+    // unicodeLetters turns Unicode letters on, whatever the settings say; tellTextFailure
+    // tells a textFile that cannot be loaded in a message box too, for a text handed
+    // over by a file manager, whose user sees no standard error.
     CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
-                      bool unicodeLetters = false);
+                      bool unicodeLetters = false, bool tellTextFailure = false);
 
     bool OnCmdMsg(unsigned id) override;
 
@@ -24,7 +26,8 @@ public:
 
 protected:
     bool InitInstance() override;
-    // A given text that cannot be loaded is told on standard error, with no message.
+    // A given text that cannot be loaded is told on standard error, with no message
+    // unless tellTextFailure asked for one.
     void OnCreateFailed() override;
 
 private:
@@ -33,4 +36,5 @@ private:
     std::optional<CGivenText> m_givenText;
     QString m_strDocumentFile;
     bool m_bUnicodeLetters;
+    bool m_bTellTextFailure;
 };

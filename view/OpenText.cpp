@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <cstdint>
@@ -81,9 +80,7 @@ bool CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule) {
     if (why.empty()) {
         return true;
     }
-    QMessageBox::warning(this, "PelmarShuffle",
-                         QString("Cannot load the text \"%1\": %2.")
-                             .arg(QFile::decodeName(path.c_str()), QString::fromStdString(why)));
+    TellTextFailure(this, path, why);
     return false;
 }
 

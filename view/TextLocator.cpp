@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <cerrno>
 #include <exception>
 #include <new>
@@ -23,6 +24,12 @@ std::string WhyNotLoaded(const std::function<bool()>& load) {
     } catch (const std::exception& error) {
         return error.what();
     }
+}
+
+void TellTextFailure(QWidget* parent, const std::string& path, const std::string& why) {
+    QMessageBox::warning(parent, "PelmarShuffle",
+                         QString("Cannot load the text \"%1\": %2.")
+                             .arg(QFile::decodeName(path.c_str()), QString::fromStdString(why)));
 }
 
 bool LocateText(CPelmarShuffleView& view, CGivenText* given) {

@@ -5,6 +5,7 @@
 #include <string>
 
 class CPelmarShuffleView;
+class QWidget;
 
 // A text file named in advance, to be loaded in place of locating "Pelmar.txt".
 struct CGivenText {
@@ -21,3 +22,7 @@ bool LocateText(CPelmarShuffleView& view, CGivenText* given);
 // Runs load, which returns false when a text file cannot be opened and raises when it
 // cannot be read, and says why it failed in plain words; empty when it loaded.
 std::string WhyNotLoaded(const std::function<bool()>& load);
+
+// Tells in a message box over parent (or none) that the text at path could not be
+// loaded, and why.
+void TellTextFailure(QWidget* parent, const std::string& path, const std::string& why);

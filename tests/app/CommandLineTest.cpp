@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -48,6 +49,9 @@ TEST(CommandLineTest, ReadsTheTextTheDocumentAndTheQuestions) {
         if (c.action == Action::Run) {
             EXPECT_EQ(line.textFile, c.text) << args;
             EXPECT_EQ(line.documentFile, c.document) << args;
+            EXPECT_EQ(line.explore,
+                      std::find(c.args.begin(), c.args.end(), "--explore") != c.args.end())
+                << args;
         }
         EXPECT_EQ(line.error.empty(), c.action != Action::Error) << args;
     }

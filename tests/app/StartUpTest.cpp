@@ -420,6 +420,16 @@ TEST_F(StartUpTest, AGivenTextThatCannotBeLoadedFailsTheStartWithItsReasonAndNoM
     EXPECT_FALSE(fifo.Waited());
 }
 
+TEST_F(StartUpTest, ATextHandedOverByAFileManagerThatCannotBeLoadedIsToldInAMessageToo) {
+    WriteFile("Pelmar.txt", "default words");
+    ModalScript script(
+        {ExpectMessage("Cannot load the text \"missing.txt\": No such file or directory.")});
+    CPelmarShuffleApp app(std::string("missing.txt"), {}, false, true);
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_EQ(app.TextFailure(), "No such file or directory");
+    EXPECT_EQ(script.answered, 1);
+}
+
 TEST_F(StartUpTest, CommandsSentToTheMainWindowRunTheDialogs) {
     std::string text;
     for (int i = 0; i < 100; ++i) {
