@@ -58,8 +58,9 @@ std::size_t CPairCounts::SlotOf(std::uint32_t previous, std::uint32_t next) cons
 }
 
 void CPairCounts::Grow() {
-    const Slots old = std::exchange(m_slots, {});
-    m_slots.resize(old.empty() ? 1024 : 2 * old.size());
+    // Made first, so that running out of memory leaves every pairing where it was.
+    Slots larger(m_slots.empty() ? 1024 : 2 * m_slots.size());
+    const Slots old = std::exchange(m_slots, std::move(larger));
     m_nShift = 64 - std::countr_zero(m_slots.size());
     for (const Pairing& slot : old) {
         if (slot.count != 0) {
