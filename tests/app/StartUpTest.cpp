@@ -661,11 +661,12 @@ TEST_F(StartUpTest, TheRowsHaveADecimalPointInEveryLocale) {
 
 // Run by the test below in a process of its own, whose address space it limits.
 TEST_F(StartUpTest, DISABLED_OutOfMemoryChild) {
-    ModalScript script({ExpectMessage("Failed to create empty document.")});
+    // A given text's failure is told on standard error only.
+    ModalScript script({Unexpected()});
     CPelmarShuffleApp app(std::string(std::getenv("PELMAR_TEXT")), {});
     LimitAddressSpaceGrowth(64 << 20);
     const int status = app.Run();
-    std::exit(status == 1 && app.TextFailure() == "out of memory" && script.answered == 1 ? 42 : 1);
+    std::exit(status == 1 && app.TextFailure() == "out of memory" && script.answered == 0 ? 42 : 1);
 }
 
 TEST_F(StartUpTest, RunningOutOfMemoryWhileLoadingFailsTheStartCleanly) {
