@@ -23,23 +23,6 @@
 
 namespace {
 
-std::vector<std::string> ReadAll(std::string_view bytes, std::size_t blockSize) {
-    std::size_t at = 0;
-    CUnicodeWordReader reader(
-        [&](char* buffer, std::size_t count) {
-            count = std::min(count, bytes.size() - at);
-            std::memcpy(buffer, bytes.data() + at, count);
-            at += count;
-            return count;
-        },
-        blockSize);
-    std::vector<std::string> words;
-    for (std::string word; reader.Next(word);) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 std::string WordFault(const std::string& word) {
     if (word.empty()) {
         return "an empty word";

@@ -31,24 +31,6 @@ std::string Utf16(std::u16string_view text, bool bigEndian) {
     return bytes;
 }
 
-// The words the reader finds in bytes, read blockSize bytes at a time.
-std::vector<std::string> ReadAll(std::string_view bytes, std::size_t blockSize = 64 * 1024) {
-    std::size_t at = 0;
-    CUnicodeWordReader reader(
-        [&](char* buffer, std::size_t count) {
-            count = std::min(count, bytes.size() - at);
-            std::memcpy(buffer, bytes.data() + at, count);
-            at += count;
-            return count;
-        },
-        blockSize);
-    std::vector<std::string> words;
-    for (std::string word; reader.Next(word);) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 class UnicodeWordsTest : public ModelTest {
 protected:
     // Loads bytes from a file under Unicode letters and returns the words in text

@@ -5,6 +5,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +34,24 @@ inline std::vector<std::string> ReferenceUnicodeWords(std::string_view utf8) {
             words.push_back(UnicodeWord(std::u16string_view(
                 text.getBuffer() + start, static_cast<std::size_t>(end - start))));
         }
+    }
+    return words;
+}
+
+// The words the reader finds in bytes, read blockSize bytes at a time.
+inline std::vector<std::string> ReadAll(std::string_view bytes, std::size_t blockSize = 64 * 1024) {
+    std::size_t at = 0;
+    CUnicodeWordReader reader(
+        [&](char* buffer, std::size_t count) {
+            count = std::min(count, bytes.size() - at);
+            std::memcpy(buffer, bytes.data() + at, count);
+            at += count;
+            return count;
+        },
+        blockSize);
+    std::vector<std::string> words;
+    for (std::string word; reader.Next(word);) {
+        words.push_back(word);
     }
     return words;
 }
