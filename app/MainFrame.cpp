@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
 
-#include <QAction>
 #include <QScreen>
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "app/KeysDlg.h"
 #include "app/WordProbabilitiesDlg.h"
@@ -17,28 +15,7 @@ constexpr std::array kZoomSteps{100, 125, 150, 200, 250, 300};
 const char kSettings[] = "Settings";
 const char kZoom[] = "Zoom";
 
-// A window shortcut of the frame: the keys work wherever the focus is in the window.
-QAction* AddShortcuts(QWidget& window, const QList<QKeySequence>& keys,
-                      std::function<void()> handler) {
-    auto* action = new QAction(&window);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &window, std::move(handler));
-    window.addAction(action);
-    return action;
-}
 }  // namespace
-
-CMainFrame::CMainFrame() {
-    // Zoom and full screen take keys that the accelerator table leaves free.
-    AddShortcuts(*this, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
-                 [this] { StepZoom(1); });
-    AddShortcuts(*this, {Qt::CTRL | Qt::Key_Minus}, [this] { StepZoom(-1); });
-    AddShortcuts(*this, {Qt::CTRL | Qt::Key_0}, [this] { StepZoom(0); });
-    AddShortcuts(*this, {Qt::Key_F11}, [this] { ToggleFullScreen(); });
-    m_pLeaveFullScreen = AddShortcuts(*this, {Qt::Key_Escape}, [this] { ToggleFullScreen(); });
-    m_pLeaveFullScreen->setEnabled(false);
-}
 
 bool CMainFrame::OnCmdMsg(unsigned id) {
     if (id == ID_VIEW_PROBABILITIES) {
@@ -49,7 +26,23 @@ bool CMainFrame::OnCmdMsg(unsigned id) {
         OnHelpKeys();
         return true;
     }
+    if (id == ID_VIEW_ZOOM_IN || id == ID_VIEW_ZOOM_OUT || id == ID_VIEW_ZOOM_RESET) {
+        StepZoom(id == ID_VIEW_ZOOM_IN ? 1 : id == ID_VIEW_ZOOM_OUT ? -1 : 0);
+        return true;
+    }
+    if (id == ID_VIEW_FULL_SCREEN) {
+        ToggleFullScreen();
+        return true;
+    }
     return CFrameWnd::OnCmdMsg(id);
+}
+
+bool CMainFrame::LeaveFullScreen() {
+    if (!m_bFullScreen) {
+        return false;
+    }
+    ToggleFullScreen();
+    return true;
 }
 
 double CMainFrame::ShownScale() const {
@@ -128,7 +121,6 @@ void CMainFrame::ApplyZoom() {
 
 void CMainFrame::ToggleFullScreen() {
     m_bFullScreen = !m_bFullScreen;
-    m_pLeaveFullScreen->setEnabled(m_bFullScreen);
     if (m_bFullScreen) {
         // The fixed size would hold the window to its zoom.
         m_normalPos = pos();

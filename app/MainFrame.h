@@ -4,7 +4,6 @@
 #include "platform/FrameWnd.h"
 
 class CPelmarShuffleView;
-class QAction;
 
 // The main window: 640 x 480 pixels at 100 %, fixed, with a title bar and a close box
 // only. It zooms the whole picture in steps, remembered in the settings, and shows it
@@ -12,9 +11,8 @@ class QAction;
 // view.
 class CMainFrame : public CFrameWnd {
 public:
-    CMainFrame();
-
     bool OnCmdMsg(unsigned id) override;
+    bool LeaveFullScreen() override;
 
     // The zoom in percent: 100, 125, 150, 200, 250 or 300.
     int Zoom() const { return m_nZoom; }
@@ -37,7 +35,6 @@ private:
     CPelmarShuffleView* View() const;
 
     int m_nZoom = 100;
-    bool m_bFullScreen = false;   // asked for; a window system may not report the state
-    QPoint m_normalPos;           // where the window stood before full screen
-    QAction* m_pLeaveFullScreen;  // a child; Escape, enabled only full screen
+    bool m_bFullScreen = false;  // asked for; a window system may not report the state
+    QPoint m_normalPos;          // where the window stood before full screen
 };

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "ZipfText.h"
-#include "loader/TextLoader.h"
+#include "explore/Exploration.h"
 #include "support/FakeWindow.h"
 
 namespace {
@@ -52,15 +52,15 @@ int Generate(const char* path, bool latin) {
 
 int Load(const char* path, EWordRule rule) {
     CFakeWindow window;
-    CWordTable words;
-    CLineTable lines;
     const auto start = std::chrono::steady_clock::now();
     // Processor time too: on a shared machine, the wall clock counts other programs.
     const std::clock_t startCpu = std::clock();
-    if (!CTextLoader(words, lines, &window, rule).LoadText(path)) {
-        std::fprintf(stderr, "cannot open %s\n", path);
+    const CLoadedText loaded = CExploration::Load(path, rule, window);
+    if (loaded.exploration == nullptr) {
+        std::fprintf(stderr, "cannot load %s: %s\n", path, loaded.failure.c_str());
         return 1;
     }
+    const CWordTable& words = loaded.exploration->Words();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     const double cpuSeconds = static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
     std::size_t pairs = 0;
@@ -75,7 +75,7 @@ int Load(const char* path, EWordRule rule) {
         "%.2f MB in %.1f ms: %.1f MB/s (processor %.1f ms: %.1f MB/s); %d words, %zu distinct, "
         "%zu pairs; peak RSS %.1f MiB, %.0f bytes a pair\n",
         megabytes, seconds.count() * 1e3, megabytes / seconds.count(), cpuSeconds * 1e3,
-        megabytes / cpuSeconds, g_nTotalWords, words.Entries().size(), pairs, peakBytes / (1 << 20),
+        megabytes / cpuSeconds, words.Total(), words.Entries().size(), pairs, peakBytes / (1 << 20),
         peakBytes / static_cast<double>(pairs));
     return 0;
 }

@@ -13,7 +13,7 @@
 #include "CraftedWords.h"
 #include "TableFigures.h"
 #include "ZipfText.h"
-#include "loader/TextLoader.h"
+#include "explore/Exploration.h"
 #include "platform/StdioFile.h"
 #include "support/FakeWindow.h"
 
@@ -128,16 +128,14 @@ void Load(benchmark::State& state, const GeneratedFile& file) {
     TableFigures figures;
     for (auto _ : state) {
         const std::int64_t heapBefore = HeapInUse();
-        auto words = std::make_unique<CWordTable>();
-        auto lines = std::make_unique<CLineTable>();
-        if (!CTextLoader(*words, *lines, &window).LoadText(file.Path())) {
-            state.SkipWithError("cannot open the generated file");
+        CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Bytes, window);
+        if (loaded.exploration == nullptr) {
+            state.SkipWithError("cannot load the generated file");
             break;
         }
         state.PauseTiming();
-        figures = TableFigures::Of(*words, heapBefore);
-        lines.reset();
-        words.reset();
+        figures = TableFigures::Of(loaded.exploration->Words(), heapBefore);
+        loaded.exploration.reset();
         state.ResumeTiming();
     }
     Report(state, file);

@@ -17,9 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileException.h"
-#include "platform/StdioFile.h"
-
 namespace {
 
 void Check(UErrorCode status) {
@@ -415,19 +412,4 @@ std::string UnicodeWord(std::u16string_view spelled) {
 std::string UnicodeWordFromUtf8(std::string_view spelled) {
     return Finish(icu::UnicodeString::fromUTF8(
         icu::StringPiece(spelled.data(), static_cast<std::int32_t>(spelled.size()))));
-}
-
-bool FileHasUnicodeWords(const std::string& path) {
-    CStdioFile file;
-    if (!file.Open(path)) {
-        return false;
-    }
-    try {
-        CUnicodeWordReader reader(
-            [&file](char* buffer, std::size_t count) { return file.ReadBinary(buffer, count); });
-        std::string word;
-        return reader.Next(word);
-    } catch (const CFileException&) {
-        return false;
-    }
 }

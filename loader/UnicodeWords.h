@@ -38,7 +38,3 @@ std::string UnicodeWord(std::u16string_view spelled);
 
 // The same for a word given in UTF-8 (an invalid sequence reads as U+FFFD).
 std::string UnicodeWordFromUtf8(std::string_view spelled);
-
-// Whether the file at path holds a word under Unicode letters. False, too, when it
-// cannot be opened or read.
-bool FileHasUnicodeWords(const std::string& path);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // Words are maximal runs of the ASCII letters, the apostrophe and the hyphen-minus;
@@ -36,9 +37,21 @@ inline void MakeLower(std::string& text) {
     }
 }
 
+// Hands word to add; false when add answers false, which ends the reading.
+template <class Add>
+bool HandOn(Add& add, std::string_view word) {
+    if constexpr (std::is_same_v<std::invoke_result_t<Add&, std::string_view>, bool>) {
+        return add(word);
+    } else {
+        add(word);
+        return true;
+    }
+}
+
 // Reads stream to its end a block at a time and hands each word, lower-cased, to
-// add(std::string_view) in text order. Stream has Read(void*, size_t) -> size_t. The
-// view is valid during the call only. When Read raises, the word it cut short is dropped.
+// add(std::string_view) in text order; an add that returns false ends it early.
+// Stream has Read(void*, size_t) -> size_t. The view is valid during the call only.
+// When Read raises, the word it cut short is dropped.
 template <class Stream, class Add>
 void CutWords(Stream& stream, Add&& add) {
     constexpr std::size_t kBlock = 64 * 1024;
@@ -63,16 +76,18 @@ void CutWords(Stream& stream, Add&& add) {
             }
             if (!carried.empty()) {
                 carried += word;
-                add(std::string_view(carried));
+                if (!HandOn(add, carried)) {
+                    return;
+                }
                 carried.clear();
-            } else if (!word.empty()) {
-                add(word);
+            } else if (!word.empty() && !HandOn(add, word)) {
+                return;
             }
             for (++i; i < got && kLowerWordByte[bytes[i]] == 0; ++i) {
             }
         }
     }
     if (!carried.empty()) {
-        add(std::string_view(carried));
+        HandOn(add, carried);
     }
 }

@@ -13,7 +13,7 @@ std::string ProbabilityRow(const CWordEntry& entry) {
     // for the decimal separator, never a comma.
     char share[32];
     const auto [end, error] =
-        std::to_chars(share, share + sizeof share, SharePercent(entry.Count(), g_nTotalWords),
+        std::to_chars(share, share + sizeof share, SharePercent(entry.Count(), entry.TableTotal()),
                       std::chars_format::fixed, 4);
     return std::string(share, error == std::errc() ? end : share) + " - " + entry.Text() + "  (" +
            std::to_string(entry.Count()) + ")";

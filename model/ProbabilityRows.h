@@ -12,7 +12,7 @@
 // too large for it in 32 bits still gets its true share.
 double SharePercent(std::uint32_t count, std::int32_t total);
 
-// The row that lists entry: its share of g_nTotalWords formatted by "%.4f - " in the C
+// The row that lists entry: its share of its table's occurrences formatted by "%.4f - " in the C
 // locale, its text, then its count formatted by "  (%d)", as in "3.0000 - the  (12)".
 std::string ProbabilityRow(const CWordEntry& entry);
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-// A text whose words cannot all be counted: one more would take g_nTotalWords past
+// A text whose words cannot all be counted: one more would take its table's count past
 // the largest std::int32_t.
 class CTooManyWords : public std::length_error {
 public:

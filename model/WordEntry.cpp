@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WordEntry.h"
 
-#include <limits>
 #include <utility>
-
-#include "model/TooManyWords.h"
-
-std::int32_t g_nTotalWords = 0;
-CWnd* g_pMeasureWnd = nullptr;
 
 namespace {
 // The double nearest to 1/32767: the largest draw scales to exactly 1.0.
 constexpr double kDrawScale = 1.0 / CRandom::MAX_DRAW;
 }  // namespace
 
-void CountOneWord() {
-    if (g_nTotalWords == std::numeric_limits<std::int32_t>::max()) {
-        throw CTooManyWords();
-    }
-    ++g_nTotalWords;
-}
-
-CWordEntry::CWordEntry(std::string text, CWnd* window, std::pmr::memory_resource* links)
-    : m_strText(std::move(text)), m_links{CLinkList(links), CLinkList(links)} {
-    CountOneWord();
+CWordEntry::CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context,
+                       std::pmr::memory_resource* links)
+    : m_strText(std::move(text)), m_links{CLinkList(links), CLinkList(links)}, m_context(context) {
+    m_context.CountOneWord();
     if (window != nullptr) {
-        g_pMeasureWnd = window;
+        m_context.m_pMeasureWnd = window;
     }
 }
 

@@ -9,33 +9,21 @@
 
 #include "model/LinkList.h"
 #include "model/Random.h"
+#include "model/WordContext.h"
 #include "model/WordLink.h"
 #include "platform/Geometry.h"
 
-class CWnd;
-
 inline constexpr int LINK_PRED = 0;
 inline constexpr int LINK_SUCC = 1;
-
-// Word occurrences added to the word table, new or repeated: the denominator of
-// every share.
-extern std::int32_t g_nTotalWords;
-
-// Adds one to g_nTotalWords, or raises CTooManyWords and leaves it as it is when it
-// holds the largest std::int32_t already. Every occurrence is counted through here.
-void CountOneWord();
-
-// The window whose surface words are measured on; the most recent non-null window
-// handed to an entry. Not owned.
-extern CWnd* g_pMeasureWnd;
 
 // One distinct word: its count, its predecessors and successors with their counts,
 // and its size and measured metrics.
 class CWordEntry {
 public:
-    // Counts one occurrence in g_nTotalWords (CountOneWord); a non-null window becomes
-    // g_pMeasureWnd. The links' memory comes from links, which must outlive the entry.
-    CWordEntry(std::string text, CWnd* window,
+    // Counts one occurrence in context, its table's, which must outlive it; a non-null
+    // window becomes the context's measuring surface. The links' memory comes from
+    // links, which must outlive the entry too.
+    CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context,
                std::pmr::memory_resource* links = std::pmr::get_default_resource());
     virtual ~CWordEntry();
     CWordEntry(const CWordEntry&) = delete;
@@ -61,7 +49,7 @@ public:
     CWordEntry* NeighbourForDraw(int k, int draw) const;
 
     // The size rule: 10, 12, 14, 16 and 18 points for counts up to 19, then 12 plus
-    // the word's share of g_nTotalWords in thousandths.
+    // the word's share of its table's occurrences in thousandths.
     int GetPointSize() const;
 
     // Width, height and ascent in pixels of the word in its font, measured on first use
@@ -69,12 +57,14 @@ public:
     CSize GetExtent();
     int GetWidth();
     int GetAscent();
-    // Measure anew and store, on the surface of g_pMeasureWnd, else the main window;
-    // without either window, or a font, the value is 0.
+    // Measure anew and store, on the context's measuring surface; without one, or
+    // without a font, the value is 0.
     void MeasureExtent();
     void MeasureAscent();
 
     const std::string& Face() const { return m_strFace; }
+    // The occurrences of the table the entry belongs to.
+    std::int32_t TableTotal() const { return m_context.m_nTotalWords; }
 
 private:
     friend class CWordTable;
@@ -98,6 +88,7 @@ private:
     std::int32_t m_cy = -1;
     std::int32_t m_cx = -1;
     std::int32_t m_nAscent = -1;
+    CWordContext& m_context;
     // Every word is set in the same face.
     static inline const std::string m_strFace = "Arial";
 };

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WordEntry.h"
-#include "platform/Wnd.h"
+#include "platform/SurfaceSource.h"
 
 namespace {
-CWnd* MeasuringWindow() {
-    return g_pMeasureWnd != nullptr ? g_pMeasureWnd : AfxGetMainWnd();
-}
-
-// Runs measure(dc) on the measuring window's surface with the word's point font
-// selected, and leaves the surface as it was. Does nothing without a window.
+// Runs measure(dc) on window's surface with the word's point font selected, and leaves
+// the surface as it was. Does nothing without a window.
 template <class Measure>
-void MeasureInFont(const CWordEntry& entry, bool alignLeftTop, Measure measure) {
-    CWnd* window = MeasuringWindow();
+void MeasureInFont(const CWordEntry& entry, CSurfaceSource* window, bool alignLeftTop,
+                   Measure measure) {
     if (window == nullptr) {
         return;
     }
@@ -31,7 +27,7 @@ void MeasureInFont(const CWordEntry& entry, bool alignLeftTop, Measure measure) 
 int CWordEntry::GetPointSize() const {
     if (m_nCount >= 20) {
         // 12 + floor(1000 * c / T), in exactly these double steps.
-        const double share = static_cast<double>(m_nCount) / static_cast<double>(g_nTotalWords);
+        const double share = static_cast<double>(m_nCount) / static_cast<double>(TableTotal());
         const double negativeThousandths = share * -1000.0;
         return 12 - static_cast<int>(negativeThousandths);
     }
@@ -67,7 +63,7 @@ int CWordEntry::GetAscent() {
 
 void CWordEntry::MeasureExtent() {
     m_cx = m_cy = 0;
-    MeasureInFont(*this, true, [this](const CDC& dc) {
+    MeasureInFont(*this, m_context.m_pMeasureWnd, true, [this](const CDC& dc) {
         const CSize extent = dc.GetTextExtent(m_strText);
         m_cx = extent.cx;
         m_cy = extent.cy;
@@ -76,5 +72,6 @@ void CWordEntry::MeasureExtent() {
 
 void CWordEntry::MeasureAscent() {
     m_nAscent = 0;
-    MeasureInFont(*this, false, [this](const CDC& dc) { m_nAscent = dc.GetTextAscent(); });
+    MeasureInFont(*this, m_context.m_pMeasureWnd, false,
+                  [this](const CDC& dc) { m_nAscent = dc.GetTextAscent(); });
 }

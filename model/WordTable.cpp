@@ -10,17 +10,18 @@ CWordTable::~CWordTable() {
     Clear();
 }
 
-CWordEntry* CWordTable::AddOccurrence(std::string_view text, CWnd* window) {
+CWordEntry* CWordTable::AddOccurrence(std::string_view text, CSurfaceSource* window) {
     const std::uint32_t hash = HashOf(text);
     std::size_t position = Find(hash, text);
     if (position != CPositionIndex::npos) {
-        CountOneWord();
+        m_context.CountOneWord();
         if (m_pBulk == nullptr) {
             ++m_entries[position]->m_nCount;
         }
     } else {
         position = m_entries.size();
-        Insert(std::make_unique<CWordEntry>(std::string(text), window, m_pLinks.get()), hash);
+        Insert(std::make_unique<CWordEntry>(std::string(text), window, m_context, m_pLinks.get()),
+               hash);
     }
     CWordEntry* entry = m_entries[position].get();
     if (m_pBulk != nullptr) {
@@ -46,7 +47,7 @@ void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
         m_texts.resize(textsBefore);
         m_textEnds.resize(position);
         m_entries.resize(position);
-        --g_nTotalWords;
+        --m_context.m_nTotalWords;
         throw;
     }
 }
@@ -119,20 +120,6 @@ std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
     });
 }
 
-void CWordTable::Swap(CWordTable& other) noexcept {
-    using std::swap;
-    swap(m_pLinks, other.m_pLinks);
-    swap(m_entries, other.m_entries);
-    swap(m_hash, other.m_hash);
-    swap(m_index, other.m_index);
-    swap(m_texts, other.m_texts);
-    swap(m_textEnds, other.m_textEnds);
-    swap(m_pLast, other.m_pLast);
-    swap(m_nLast, other.m_nLast);
-    swap(m_pBulk, other.m_pBulk);
-    swap(m_nBulkFrom, other.m_nBulkFrom);
-}
-
 void CWordTable::Clear() {
     m_index.Clear();
     m_entries.clear();
@@ -145,5 +132,5 @@ void CWordTable::Clear() {
         m_pBulk = std::make_unique<CBulkCounts>(std::nullopt);
         m_nBulkFrom = 0;
     }
-    g_nTotalWords = 0;
+    m_context.m_nTotalWords = 0;
 }

@@ -25,27 +25,31 @@ public:
     CWordTable& operator=(const CWordTable&) = delete;
 
     // Counts one occurrence of text and links it to the occurrence added before it.
-    // window goes to a newly made entry. Never returns null. Raises CTooManyWords,
-    // and changes nothing, when g_nTotalWords cannot count one more.
-    CWordEntry* AddOccurrence(std::string_view text, CWnd* window);
+    // window goes to a newly made entry: a non-null one measures the table's words
+    // from then on. Never returns null. Raises CTooManyWords, and changes nothing,
+    // when Total() cannot count one more.
+    CWordEntry* AddOccurrence(std::string_view text, CSurfaceSource* window);
 
     // Runs fill(), which adds occurrences, and settles them in bulk when it returns
     // or raises: the same counts and links, in the same order, as adding one by one
     // makes, at a fraction of the cost for a long text. Until then those occurrences
-    // have no links yet, and an entry's count leaves out its repeats (g_nTotalWords
-    // is always up to date). Not nested.
+    // have no links yet, and an entry's count leaves out its repeats (Total() is
+    // always up to date). Not nested.
     template <class Fill>
     void AddInBulk(Fill fill);
 
     // The entry whose text equals text byte for byte, or null.
     CWordEntry* FindEntry(std::string_view text) const;
 
-    // Deletes every entry and resets g_nTotalWords.
+    // Deletes every entry and resets Total().
     void Clear();
 
-    // Exchanges all entries with other's; pointers to entries stay valid and move
-    // with them. g_nTotalWords is left as it is. Not while AddInBulk runs.
-    void Swap(CWordTable& other) noexcept;
+    // The occurrences added since the table was made or cleared: the denominator of
+    // every size and share of its words.
+    std::int32_t Total() const { return m_context.m_nTotalWords; }
+    // What the entries share; a table does not move, so this stays where it is.
+    CWordContext& Context() { return m_context; }
+    const CWordContext& Context() const { return m_context; }
 
     const std::vector<std::unique_ptr<CWordEntry>>& Entries() const { return m_entries; }
     CWordEntry* Last() const { return m_pLast; }
@@ -66,10 +70,8 @@ private:
         return static_cast<std::uint32_t>(m_hash(text) >> 32);
     }
 
-    // Swap exchanges every member below; a new one goes there too.
-
-    // The entries' links; held apart, so that the entries keep their arena when tables
-    // swap, and declared first, so that it goes last.
+    // Declared first, so that they go last: the entries refer to both.
+    CWordContext m_context;
     std::unique_ptr<CLinkArena> m_pLinks = std::make_unique<CLinkArena>();
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CKeyedHash m_hash;       // keyed afresh for every table

@@ -35,6 +35,8 @@ public:
     // handlers: an accelerator or a menu runs its command from Qt's event loop.
     void SendCommand(unsigned id);
     CView* GetActiveView() const { return m_pView; }
+    // Escape: leaves full screen and says so; false, for a frame never full screen.
+    virtual bool LeaveFullScreen() { return false; }
 
     std::unique_ptr<CDC> GetDC() override;
     void PostClose() override;

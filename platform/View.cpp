@@ -11,8 +11,6 @@
 #include "platform/PaintDC.h"
 #include "platform/QtSurface.h"
 
-namespace {
-// The virtual-key code of a Qt key, for the keys that have one here; 0 for the rest.
 unsigned VirtualKeyOf(int key) {
     switch (key) {
         case Qt::Key_Escape:
@@ -43,7 +41,6 @@ unsigned VirtualKeyOf(int key) {
     }
     return 0;
 }
-}  // namespace
 
 CView::CView(QWidget* parent) : QWidget(parent) {
     // Hover is followed without a button held, and the keys come here.
@@ -85,6 +82,14 @@ void CView::SetTimer(unsigned id, std::chrono::milliseconds period) {
 
 void CView::KillTimer(unsigned id) {
     m_timers.erase(id);
+}
+
+void CView::SendCommand(unsigned id) {
+    if (CFrameWnd* frame = GetParentFrame(); frame != nullptr) {
+        frame->SendCommand(id);
+    } else {
+        Guarded([&] { OnCmdMsg(id); });
+    }
 }
 
 void CView::RedrawWindow() {

@@ -25,6 +25,9 @@ inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
 inline constexpr unsigned VK_F1 = 0x70;
 
+// The virtual-key code of a Qt key, for the keys that have one here; 0 for the rest.
+unsigned VirtualKeyOf(int key);
+
 // The base of a view window: a widget that lends its surface for measuring and turns
 // Qt's events into the handlers below. Each handler runs, then Qt's default handling;
 // an exception out of a handler is dropped there and never reaches Qt's event loop.
@@ -48,6 +51,10 @@ public:
     // starting an id that runs restarts it.
     void SetTimer(unsigned id, std::chrono::milliseconds period);
     void KillTimer(unsigned id);
+    // Runs command id as the frame routes it (view, document, frame, application), or
+    // through this view alone when it has no frame. Every command runs here, whatever
+    // invoked it: an exception out of a handler is dropped.
+    void SendCommand(unsigned id);
     // Paints the whole window before returning.
     void RedrawWindow();
     CRect GetClientRect() const;

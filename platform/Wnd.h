@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <memory>
-
-#include "platform/DC.h"
+#include "platform/SurfaceSource.h"
 
 // A window as the program's plain code sees one: it lends a drawing surface of its
 // client area, and it can be asked to close.
-class CWnd {
+class CWnd : public CSurfaceSource {
 public:
-    virtual ~CWnd() = default;
-
-    // The surface is released when the returned object is destroyed.
-    virtual std::unique_ptr<CDC> GetDC() = 0;
     // Queues a close: the window closes once the caller has returned to the event loop.
     virtual void PostClose() = 0;
 };

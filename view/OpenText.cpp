@@ -10,8 +10,9 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
-#include <cstdint>
+#include <utility>
 
+#include "platform/Guarded.h"
 #include "platform/WinApp.h"
 #include "view/PelmarShuffleView.h"
 #include "view/TextLocator.h"
@@ -42,51 +43,20 @@ std::vector<std::string> DraggedFiles(const QMimeData& data) {
     return paths;
 }
 
-bool CPelmarShuffleView::ReplaceText(const std::string& path, EWordRule rule) {
-    // The new text is counted from nothing; the shown one keeps its count until the
-    // new one takes its place, and the tables that end go before the count is set,
-    // since a table that ends resets it.
-    const std::int32_t shownTotal = g_nTotalWords;
-    auto words = std::make_unique<CWordTable>();
-    auto lines = std::make_unique<CLineTable>();
-    const auto drop = [&](std::int32_t total) {
-        lines.reset();
-        words.reset();
-        g_nTotalWords = total;
-    };
-    g_nTotalWords = 0;
-    try {
-        if (!CTextLoader(*words, *lines, this, rule).LoadText(path)) {
-            drop(shownTotal);
-            return false;
-        }
-    } catch (...) {
-        drop(shownTotal);
-        throw;
+bool CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule) {
+    CLoadedText loaded = CExploration::Load(path, rule, *this);
+    if (loaded.exploration == nullptr) {
+        TellTextFailure(this, path, loaded.failure);
+        return false;
     }
-    m_pHovered = nullptr;
-    m_nHoverLine = -1;
-    std::swap(m_lines, *lines);
-    m_words.Swap(*words);
-    drop(g_nTotalWords);
-    m_eRule = rule;
-    TextLoaded(path);
+    Show(std::move(loaded.exploration));
     RedrawWindow();
     return true;
 }
 
-bool CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule) {
-    const std::string why = WhyNotLoaded([&] { return ReplaceText(path, rule); });
-    if (why.empty()) {
-        return true;
-    }
-    TellTextFailure(this, path, why);
-    return false;
-}
-
 void CPelmarShuffleView::OnOpenText() {
     QFileDialog dialog(this, "Open Text",
-                       QFileInfo(QFile::decodeName(m_strTextPath.c_str())).path(),
+                       QFileInfo(QFile::decodeName(m_pExploration->Path().c_str())).path(),
                        "Text files (*.txt);;All Files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -97,7 +67,7 @@ void CPelmarShuffleView::OnOpenText() {
 
 void CPelmarShuffleView::OnUnicodeLetters() {
     const EWordRule other = m_eRule == EWordRule::Bytes ? EWordRule::Unicode : EWordRule::Bytes;
-    if (OpenText(m_strTextPath, other)) {
+    if (OpenText(m_pExploration->Path(), other)) {
         RememberUnicodeLetters(other == EWordRule::Unicode);
     }
 }
@@ -108,12 +78,6 @@ void CPelmarShuffleView::OnDropFiles(const std::vector<std::string>& paths) {
     }
 }
 
-void CPelmarShuffleView::TextLoaded(const std::string& path) {
-    m_strTextPath = path;
-    m_bOfferUnicode =
-        m_eRule == EWordRule::Bytes && m_words.Entries().empty() && FileHasUnicodeWords(path);
-}
-
 void CPelmarShuffleView::dragEnterEvent(QDragEnterEvent* event) {
     event->setAccepted(!DraggedFiles(*event->mimeData()).empty());
 }
@@ -122,6 +86,7 @@ void CPelmarShuffleView::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Once the drag has ended: the load may end in a message box.
     QMetaObject::invokeMethod(
-        this, [this, paths = DraggedFiles(*event->mimeData())] { OnDropFiles(paths); },
+        this,
+        [this, paths = DraggedFiles(*event->mimeData())] { Guarded([&] { OnDropFiles(paths); }); },
         Qt::QueuedConnection);
 }

@@ -2,7 +2,9 @@
 #include "view/PictureFile.h"
 
 #include <QBuffer>
+#include <QFileDialog>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -45,4 +47,23 @@ QString SavePicture(const QString& path, const QImage& image, const QByteArray& 
         }
     }
     return file.commit() ? QString() : file.errorString();
+}
+
+void AskAndSavePicture(QWidget* parent, const QImage& image, const QByteArray& svg) {
+    QFileDialog dialog(parent, "Save Picture As", "PelmarShuffle.png",
+                       "PNG Image (*.png);;SVG Image (*.svg)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("png");
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter.contains("*.svg") ? "svg" : "png");
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const QString failure = SavePicture(path, image, svg); !failure.isEmpty()) {
+        QMessageBox::warning(parent, "PelmarShuffle",
+                             QString("Cannot save \"%1\": %2.").arg(path, failure));
+    }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CDC;
+class QWidget;
 
 // The picture that `draw` paints, as an SVG document of `size` pixels: drawn through
 // toWindow, with fonts made for `dpi` dots per inch, so it matches the window's own.
@@ -18,3 +19,7 @@ QByteArray SvgPicture(QSize size, int dpi, const QTransform& toWindow,
 // Writes a picture to path: svg when the name ends in ".svg" (in any case), else image
 // as PNG. The file is replaced whole or not at all. Empty on success, else the reason.
 QString SavePicture(const QString& path, const QImage& image, const QByteArray& svg);
+
+// Save Picture As: asks for a name, PNG or SVG, and saves image or svg there; a
+// failure is told in a message box over parent.
+void AskAndSavePicture(QWidget* parent, const QImage& image, const QByteArray& svg);

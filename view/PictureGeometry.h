@@ -6,11 +6,8 @@
 #include <QTransform>
 #include <vector>
 
+#include "explore/DrawExploration.h"
 #include "platform/Geometry.h"
-
-// The lines are laid out in a picture of 640 x 480 units, whatever the window's size.
-inline constexpr int PICTURE_WIDTH = 640;
-inline constexpr int PICTURE_HEIGHT = 480;
 
 // Where the picture lies in a window: scaled by a zoom from the window's top-left
 // corner, or as large as the window holds and centred in it.

@@ -5,26 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <cerrno>
-#include <exception>
-#include <new>
+#include <utility>
 
-#include "platform/RegularFile.h"
 #include "view/PelmarShuffleView.h"
-
-std::string WhyNotLoaded(const std::function<bool()>& load) {
-    try {
-        errno = 0;
-        if (load()) {
-            return {};
-        }
-        return RegularFileError(errno);
-    } catch (const std::bad_alloc&) {
-        return "out of memory";
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-}
 
 void TellTextFailure(QWidget* parent, const std::string& path, const std::string& why) {
     QMessageBox::warning(parent, "PelmarShuffle",
@@ -34,8 +17,13 @@ void TellTextFailure(QWidget* parent, const std::string& path, const std::string
 
 bool LocateText(CPelmarShuffleView& view, CGivenText* given) {
     if (given != nullptr) {
-        given->failure = WhyNotLoaded([&] { return view.LoadText(given->path); });
-        return given->failure.empty();
+        CLoadedText loaded = CExploration::Load(given->path, view.WordRule(), view);
+        given->failure = std::move(loaded.failure);
+        if (loaded.exploration == nullptr) {
+            return false;
+        }
+        view.Show(std::move(loaded.exploration));
+        return true;
     }
     if (view.LoadText("Pelmar.txt")) {
         return true;

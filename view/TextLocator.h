@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <string>
 
 class CPelmarShuffleView;
@@ -18,10 +17,6 @@ struct CGivenText {
 // once. False when none loads; a read error raises, except from a given file, whose
 // failure of any kind is told in given->failure.
 bool LocateText(CPelmarShuffleView& view, CGivenText* given);
-
-// Runs load, which returns false when a text file cannot be opened and raises when it
-// cannot be read, and says why it failed in plain words; empty when it loaded.
-std::string WhyNotLoaded(const std::function<bool()>& load);
 
 // Tells in a message box over parent (or none) that the text at path could not be
 // loaded, and why.

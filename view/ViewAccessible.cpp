@@ -2,8 +2,8 @@
 #include "view/ViewAccessible.h"
 
 #include "platform/QtFont.h"
+#include "view/KeyTable.h"
 #include "view/PelmarShuffleView.h"
-#include "view/ShownText.h"
 
 namespace {
 QAccessibleInterface* MakeInterface(const QString& /*className*/, QObject* object) {
@@ -20,10 +20,7 @@ QString CViewAccessible::text(QAccessible::Text t) const {
         case QAccessible::Name:
             return "Shown words";
         case QAccessible::Description:
-            return "The words of a text, each as large as it is frequent. The arrow keys, Home "
-                   "and End move to a word, whose neighbours then keep changing; Space holds "
-                   "the words still or lets them move again; F1 greys all lines but the "
-                   "current one; Ctrl+C copies the current line; Shift+F10 opens the menu.";
+            return KeysDescription();
         case QAccessible::Value:
             return LineText(static_cast<const CPelmarShuffleView&>(*widget()));
         default:
@@ -32,8 +29,7 @@ QString CViewAccessible::text(QAccessible::Text t) const {
 }
 
 QString CViewAccessible::LineText(const CPelmarShuffleView& view) {
-    const std::string text = ShownLineText(view.Lines(), std::max(view.HoverLine(), 0));
-    return ToQString(text);
+    return ToQString(view.Exploration().SpokenLine());
 }
 
 void CViewAccessible::Install() {

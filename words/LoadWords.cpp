@@ -10,9 +10,7 @@
 #include <optional>
 #include <system_error>
 
-#include "loader/LineTable.h"
-#include "loader/TextLoader.h"
-#include "loader/UnicodeWords.h"
+#include "loader/ReadWords.h"
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
 #include "words/CountingStream.h"
@@ -63,20 +61,9 @@ void LoadWords(const std::string& path, CWordTable& words, std::ostream* termina
         }
     }
     words.Clear();
-    // The line table takes the first words as the window would show them; nothing
-    // here lays them out or measures them.
-    CLineTable lines;
-    CTextLoader loader(words, lines, nullptr);
     CCountingStream stream(file, progress ? &*progress : nullptr);
     try {
-        if (rule == EWordRule::Unicode) {
-            CUnicodeWordReader reader([&stream](char* buffer, std::size_t count) {
-                return stream.ReadBinary(buffer, count);
-            });
-            loader.ReadWords(reader);
-        } else {
-            loader.ReadWords(stream);
-        }
+        ReadIntoTable(stream, rule, words, nullptr, [](CWordEntry*) {});
     } catch (const CFileException& error) {
         throw CWordsError("cannot read " + DescribeText(path) + ": " +
                           std::strerror(error.m_lOsError));

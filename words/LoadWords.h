@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "loader/TextLoader.h"
+#include "loader/ReadWords.h"
 #include "model/WordTable.h"
 
 // Files larger than this show a progress line while they are read.

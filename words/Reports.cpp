@@ -47,7 +47,7 @@ void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order) {
     out << "word\tcount\tshare\n";
     for (const CWordEntry* entry : EntriesInOrder(words, order)) {
         char share[32];
-        std::snprintf(share, sizeof share, "%.6f", SharePercent(entry->Count(), g_nTotalWords));
+        std::snprintf(share, sizeof share, "%.6f", SharePercent(entry->Count(), words.Total()));
         out << entry->Text() << '\t' << entry->Count() << '\t' << share << '\n';
     }
 }
@@ -78,6 +78,6 @@ void WriteSummary(std::ostream& out, const CWordTable& words) {
     for (const auto& entry : words.Entries()) {
         pairs += entry->Links(LINK_SUCC).size();
     }
-    out << "occurrences " << g_nTotalWords << "\ndistinct " << words.Entries().size() << "\npairs "
+    out << "occurrences " << words.Total() << "\ndistinct " << words.Entries().size() << "\npairs "
         << pairs << '\n';
 }

@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <string>
 
+#include "explore/ShownText.h"
 #include "support/AppFixture.h"
 #include "support/ModalScript.h"
-#include "view/ShownText.h"
+#include "view/KeyTable.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ TEST_F(KeysAndZoomTest, ShiftFTenAndTheMenuKeyOpenTheMenuAtTheHoveredWordOrTheCe
 
 TEST_F(KeysAndZoomTest, TheKeysDialogListsEveryKeyFromTheMenu) {
     QStringList keys;
+    QStringList rows;
     ModalScript script({[](QWidget& shown) {
                             auto* menu = qobject_cast<QMenu*>(&shown);
                             ASSERT_NE(menu, nullptr);
@@ -203,11 +205,18 @@ TEST_F(KeysAndZoomTest, TheKeysDialogListsEveryKeyFromTheMenu) {
                             ASSERT_NE(list, nullptr);
                             for (int i = 0; i < list->topLevelItemCount(); ++i) {
                                 keys << list->topLevelItem(i)->text(0);
+                                rows << list->topLevelItem(i)->text(0) + " | " +
+                                            list->topLevelItem(i)->text(1);
                             }
                             qobject_cast<QDialog*>(&shown)->accept();
                         }});
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app, [&](CMainFrame& frame) { Press(frame, Qt::SHIFT | Qt::Key_F10); }), 0);
+    QStringList table;
+    for (const CKeyRow& row : KeyTable()) {
+        table << row.keys + " | " + row.does;
+    }
+    EXPECT_EQ(rows, table) << "the dialog shows exactly the key table";
     const QString listed = keys.join(", ");
     for (const char* key : {"Left", "Up", "Home", "End", "Space", "F1", "Ctrl+C", "Ctrl+Insert",
                             "Ctrl+Shift+S", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "F11", "Escape",

@@ -9,7 +9,7 @@
 
 #include "FuzzTarget.h"
 #include "PlainText.h"
-#include "loader/TextLoader.h"
+#include "explore/Exploration.h"
 #include "support/FakeWindow.h"
 #include "support/ReferenceModel.h"
 
@@ -68,11 +68,10 @@ std::string FirstLineFault(const CLineTable& lines, const CWordTable& table,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CFakeWindow window;
-    CWordTable table;
-    CLineTable lines;
-    Require(CTextLoader(table, lines, &window).LoadText(WriteInput(bytes))
-                ? ""
-                : "the input file does not load");
+    const CLoadedText loaded = CExploration::Load(WriteInput(bytes), EWordRule::Bytes, window);
+    Require(loaded.exploration != nullptr ? "" : "the input file does not load");
+    const CWordTable& table = loaded.exploration->Words();
+    const CLineTable& lines = loaded.exploration->Lines();
     const std::vector<std::string> words = PlainWords(PlainTranslation(bytes));
     Require(FirstWordFault(table));
     Require(FirstTableFault(table, words));

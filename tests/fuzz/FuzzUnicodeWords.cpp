@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "loader/TextLoader.h"
+#include "explore/Exploration.h"
 #include "loader/UnicodeWords.h"
 #include "support/FakeWindow.h"
 #include "support/UnicodeReference.h"
@@ -65,12 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadAll(bytes, block) == words ? "" : "small blocks cut other words");
 
     CFakeWindow window;
-    CWordTable table;
-    CLineTable lines;
-    Require(CTextLoader(table, lines, &window, EWordRule::Unicode).LoadText(WriteInput(bytes))
-                ? ""
-                : "the input file does not load");
-    Require(static_cast<std::size_t>(g_nTotalWords) == words.size()
+    const CLoadedText loaded = CExploration::Load(WriteInput(bytes), EWordRule::Unicode, window);
+    Require(loaded.exploration != nullptr ? "" : "the input file does not load");
+    const CLineTable& lines = loaded.exploration->Lines();
+    Require(static_cast<std::size_t>(loaded.exploration->Words().Total()) == words.size()
                 ? ""
                 : "the loader counts other words than the reader finds");
     for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), WORDS_PER_LINE); ++i) {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "loader/TextLoader.h"
+#include "loader/ReadWords.h"
+#include "platform/StdioFile.h"
 #include "support/FakeWindow.h"
 #include "support/ModelGlobals.h"
 #include "support/TempFile.h"
@@ -35,22 +36,19 @@ class UnicodeWordsTest : public ModelTest {
 protected:
     // Loads bytes from a file under Unicode letters and returns the words in text
     // order, as the table saw them.
-    std::vector<std::string> Load(std::string_view bytes) {
+    std::vector<std::string> Load(std::string_view bytes, EWordRule rule = EWordRule::Unicode) {
         const TempFile file(bytes);
-        EXPECT_TRUE(m_loader.LoadText(file.Path()));
+        CStdioFile stream;
+        EXPECT_TRUE(stream.Open(file.Path()));
+        m_words.Clear();
         std::vector<std::string> words;
-        for (int i = 0; i < LINE_COUNT; ++i) {
-            for (const auto& word : m_lines[i]) {
-                words.push_back(word->m_pEntry->Text());
-            }
-        }
+        ReadIntoTable(stream, rule, m_words, &m_window,
+                      [&](const CWordEntry* entry) { words.push_back(entry->Text()); });
         return words;
     }
 
     CFakeWindow m_window;
     CWordTable m_words;
-    CLineTable m_lines;
-    CTextLoader m_loader{m_words, m_lines, &m_window, EWordRule::Unicode};
 };
 
 TEST_F(UnicodeWordsTest, CutsLettersOfEveryScriptIntoLowerCaseWordsInNfc) {
@@ -98,17 +96,11 @@ TEST_F(UnicodeWordsTest, SpellingsOfOneWordShareOneEntry) {
     EXPECT_THAT(Load("Éte\u0301 e\u0301te\u0301 l’X l'x"), ElementsAre("été", "été", "l'x", "l'x"));
     ASSERT_EQ(m_words.Entries().size(), 2u);
     EXPECT_EQ(m_words.Entries()[0]->Count(), 2);
-    EXPECT_EQ(g_nTotalWords, 4);
+    EXPECT_EQ(m_words.Total(), 4);
 }
 
 TEST_F(UnicodeWordsTest, TheByteRuleStaysTheDefault) {
-    const TempFile file("caf\xC3\xA9 don’t");
-    ASSERT_TRUE(CTextLoader(m_words, m_lines, &m_window).LoadText(file.Path()));
-    std::vector<std::string> words;
-    for (const auto& entry : m_words.Entries()) {
-        words.push_back(entry->Text());
-    }
-    EXPECT_THAT(words, ElementsAre("caf", "don", "t"));
+    EXPECT_THAT(Load("caf\xC3\xA9 don’t", EWordRule::Bytes), ElementsAre("caf", "don", "t"));
 }
 
 TEST(UnicodeWordReaderTest, ReadingInSmallBlocksCutsAsReadingWhole) {

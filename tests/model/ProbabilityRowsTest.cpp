@@ -34,7 +34,7 @@ TEST_F(ProbabilityRowsTest, FormatsShareTextAndCount) {
     Add("the", 12);
     Add("don't", 1);
     Add("filler", 387);
-    ASSERT_EQ(g_nTotalWords, 400);
+    ASSERT_EQ(m_words.Total(), 400);
     EXPECT_EQ(RowOf("the"), "3.0000 - the  (12)");
     EXPECT_EQ(RowOf("don't"), "0.2500 - don't  (1)");
     EXPECT_EQ(RowOf("filler"), "96.7500 - filler  (387)");

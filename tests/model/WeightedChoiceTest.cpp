@@ -53,7 +53,7 @@ protected:
     }
 
     CWordEntry& Make(const std::string& text) {
-        return *m_entries.emplace_back(std::make_unique<CWordEntry>(text, nullptr));
+        return *m_entries.emplace_back(std::make_unique<CWordEntry>(text, nullptr, m_context));
     }
 
     // How many of the 32768 draws choose each target; "" counts the draws that choose none.
@@ -74,6 +74,7 @@ protected:
         return links;
     }
 
+    CWordContext m_context;
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
 };
 

@@ -31,7 +31,7 @@ TEST_F(WordMetricsTest, SizeRule) {
         for (unsigned i = 0; i < c.count; ++i) {
             entry = table.AddOccurrence("w", nullptr);
         }
-        g_nTotalWords = c.total;
+        table.Context().m_nTotalWords = c.total;
         EXPECT_EQ(entry->GetPointSize(), c.points) << "c = " << c.count << ", T = " << c.total;
     }
 }
@@ -40,8 +40,9 @@ TEST_F(WordMetricsTest, MeasuresOnceInThePointFontOfItsSizeAndKeepsTheFigures) {
     CFakeWindow window;
     window.SetExtent("cat", {30, 15});
     window.SetAscent(13, 11);
-    CWordEntry entry("cat", &window);
-    EXPECT_EQ(g_pMeasureWnd, &window);
+    CWordContext context;
+    CWordEntry entry("cat", &window, context);
+    EXPECT_EQ(context.m_pMeasureWnd, &window);
 
     EXPECT_EQ(entry.GetExtent(), (CSize{30, 15}));
     EXPECT_EQ(window.lastPixelHeight, 13) << "10 points at 96 dpi";
@@ -59,7 +60,8 @@ TEST_F(WordMetricsTest, MeasuresOnceInThePointFontOfItsSizeAndKeepsTheFigures) {
 
 TEST_F(WordMetricsTest, WidthFirstMeasuresTheExtentSoTheExtentNeedsNoMore) {
     CFakeWindow window;
-    CWordEntry entry("dog", &window);
+    CWordContext context;
+    CWordEntry entry("dog", &window, context);
     EXPECT_EQ(entry.GetWidth(), 21);
     EXPECT_EQ(entry.GetExtent(), (CSize{21, 15}));
     EXPECT_EQ(window.extentCalls, 1);
@@ -67,7 +69,8 @@ TEST_F(WordMetricsTest, WidthFirstMeasuresTheExtentSoTheExtentNeedsNoMore) {
 
 TEST_F(WordMetricsTest, ExplicitMeasuringMeasuresAnew) {
     CFakeWindow window;
-    CWordEntry entry("dog", &window);
+    CWordContext context;
+    CWordEntry entry("dog", &window, context);
     entry.GetExtent();
     window.SetExtent("dog", {40, 20});
     entry.MeasureExtent();
@@ -96,20 +99,14 @@ TEST_F(WordMetricsTest, PixelHeightTruncatesTheSurfaceDpiTimesTenthsOver720) {
     }
 }
 
-TEST_F(WordMetricsTest, TheLatestWindowHandedInMeasuresElseTheMainWindow) {
+TEST_F(WordMetricsTest, TheLatestWindowHandedInMeasures) {
     CFakeWindow first;
     CFakeWindow second;
-    CFakeWindow main;
-    AfxSetMainWnd(&main);
-
-    CWordEntry orphan("orphan", nullptr);
-    EXPECT_EQ(orphan.GetWidth(), 42);
-    EXPECT_EQ(main.extentCalls, 1) << "no measuring window yet: the main window measures";
-
-    CWordEntry a("a", &first);
-    CWordEntry b("b", &second);
-    CWordEntry c("c", nullptr);
-    EXPECT_EQ(g_pMeasureWnd, &second);
+    CWordContext context;
+    CWordEntry a("a", &first, context);
+    CWordEntry b("b", &second, context);
+    CWordEntry c("c", nullptr, context);
+    EXPECT_EQ(context.m_pMeasureWnd, &second);
     a.GetWidth();
     c.GetAscent();
     EXPECT_EQ(second.extentCalls, 1);
@@ -118,20 +115,25 @@ TEST_F(WordMetricsTest, TheLatestWindowHandedInMeasuresElseTheMainWindow) {
 }
 
 TEST_F(WordMetricsTest, WithoutAnyWindowTheFiguresAreZeroAndKept) {
-    CWordEntry entry("alone", nullptr);
+    CFakeWindow main;
+    AfxSetMainWnd(&main);
+    CWordContext context;
+    CWordEntry entry("alone", nullptr, context);
     EXPECT_EQ(entry.GetExtent(), (CSize{0, 0}));
     EXPECT_EQ(entry.GetAscent(), 0);
+    EXPECT_EQ(main.extentCalls + main.ascentCalls, 0) << "the main window never measures";
 
     CFakeWindow late;
-    AfxSetMainWnd(&late);
-    EXPECT_EQ(entry.GetWidth(), 0);
+    CWordEntry other("other", &late, context);
+    EXPECT_EQ(entry.GetWidth(), 0) << "kept";
     EXPECT_EQ(late.extentCalls, 0);
 }
 
 TEST_F(WordMetricsTest, AFontTooSmallForAPixelMeasuresAsNothing) {
     CFakeWindow window;
     window.SetLogPixelsY(1);
-    CWordEntry entry("tiny", &window);
+    CWordContext context;
+    CWordEntry entry("tiny", &window, context);
     EXPECT_EQ(entry.GetExtent(), (CSize{0, 0}));
     EXPECT_EQ(entry.GetAscent(), 0);
     EXPECT_EQ(window.extentCalls, 0);

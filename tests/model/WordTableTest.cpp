@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/TooManyWords.h"
+#include "support/FakeWindow.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
 
@@ -50,29 +51,36 @@ TEST_F(WordTableTest, WorkedExampleBuildsCountsAndChains) {
     EXPECT_THAT(LinksOf(*table.FindEntry("cat"), LINK_SUCC), ElementsAre(Pair("saw", 1)));
     EXPECT_THAT(LinksOf(*table.FindEntry("saw"), LINK_PRED), ElementsAre(Pair("cat", 1)));
     EXPECT_THAT(LinksOf(*table.FindEntry("saw"), LINK_SUCC), ElementsAre(Pair("the", 1)));
-    EXPECT_EQ(g_nTotalWords, 5);
+    EXPECT_EQ(table.Total(), 5);
     EXPECT_EQ(table.Last(), &the);
 }
 
-TEST_F(WordTableTest, SwappedTablesKeepTheirEntriesIndexAndChainEndWhole) {
+TEST_F(WordTableTest, TablesCountAndMeasureApartAndTheShownOneGivesTheProcessWideNames) {
+    CFakeWindow first;
+    CFakeWindow second;
     CWordTable one;
-    CWordEntry* cat = one.AddOccurrence("cat", nullptr);
+    one.AddOccurrence("cat", &first);
     one.AddOccurrence("sat", nullptr);
     CWordTable two;
     for (const char* word : {"a", "b", "a"}) {
-        two.AddOccurrence(word, nullptr);
+        two.AddOccurrence(word, &second);
     }
-    one.Swap(two);
-    EXPECT_EQ(g_nTotalWords, 5);
-    EXPECT_THAT(EntriesOf(one), ElementsAre(Pair("a", 2u), Pair("b", 1u)));
-    EXPECT_THAT(EntriesOf(two), ElementsAre(Pair("cat", 1u), Pair("sat", 1u)));
-    EXPECT_EQ(two.FindEntry("cat"), cat);
-    EXPECT_EQ(one.FindEntry("cat"), nullptr);
-    // Each goes on from its own last word.
-    one.AddOccurrence("c", nullptr);
-    EXPECT_THAT(LinksOf(*one.FindEntry("c"), LINK_PRED), ElementsAre(Pair("a", 1)));
-    two.AddOccurrence("cat", nullptr);
-    EXPECT_THAT(LinksOf(*cat, LINK_PRED), ElementsAre(Pair("sat", 1)));
+    EXPECT_EQ(one.Total(), 2);
+    EXPECT_EQ(two.Total(), 3);
+    EXPECT_EQ(one.FindEntry("cat")->GetPointSize(), 10);
+    one.FindEntry("sat")->GetWidth();
+    EXPECT_EQ(first.extentCalls, 1) << "each table's words are measured where it was told";
+    EXPECT_EQ(second.extentCalls, 0);
+
+    EXPECT_EQ(g_nTotalWords, 0) << "nothing shown yet";
+    EXPECT_EQ(g_pMeasureWnd, nullptr);
+    ShowWordContext(&two.Context());
+    EXPECT_EQ(g_nTotalWords, 3);
+    EXPECT_EQ(g_pMeasureWnd, &second);
+    HideWordContext(&one.Context());
+    EXPECT_EQ(g_nTotalWords, 3) << "another table's going leaves the shown one named";
+    HideWordContext(&two.Context());
+    EXPECT_EQ(g_nTotalWords, 0);
 }
 
 TEST_F(WordTableTest, AddOccurrenceReturnsTheOneEntryOfItsText) {
@@ -96,7 +104,7 @@ TEST_F(WordTableTest, EmptyAndClearedTablesHoldNothing) {
     EXPECT_TRUE(table.Entries().empty());
     EXPECT_EQ(table.Last(), nullptr);
     EXPECT_EQ(table.FindEntry("very"), nullptr);
-    EXPECT_EQ(g_nTotalWords, 0);
+    EXPECT_EQ(table.Total(), 0);
 
     // The first occurrence after a clear has nothing to link to.
     const CWordEntry* entry = table.AddOccurrence("very", nullptr);
@@ -115,9 +123,10 @@ TEST_F(WordTableTest, AWordFollowingItselfLinksToItselfBothWays) {
 }
 
 TEST_F(WordTableTest, AddLinkCountsANewTargetOnceAndARepeatedOneInPlace) {
-    CWordEntry a("a", nullptr);
-    CWordEntry b("b", nullptr);
-    CWordEntry c("c", nullptr);
+    CWordContext context;
+    CWordEntry a("a", nullptr, context);
+    CWordEntry b("b", nullptr, context);
+    CWordEntry c("c", nullptr, context);
     const CWordLink* first = a.AddLink(&b, LINK_SUCC);
     EXPECT_EQ(first->m_pEntry, &b);
     EXPECT_EQ(first->m_nCount, 1);
@@ -182,12 +191,12 @@ TEST_F(WordTableTest, AnOccurrencePastTheLargestCountIsRefusedAndChangesNothing)
     CWordTable table;
     table.AddOccurrence("a", nullptr);
     const CWordEntry* b = table.AddOccurrence("b", nullptr);
-    g_nTotalWords = std::numeric_limits<std::int32_t>::max();
+    table.Context().m_nTotalWords = std::numeric_limits<std::int32_t>::max();
     for (const char* word : {"a", "b", "new"}) {
         EXPECT_THROW(table.AddOccurrence(word, nullptr), CTooManyWords) << word;
     }
-    EXPECT_THROW(CWordEntry("loose", nullptr), CTooManyWords);
-    EXPECT_EQ(g_nTotalWords, std::numeric_limits<std::int32_t>::max());
+    EXPECT_THROW(CWordEntry("loose", nullptr, table.Context()), CTooManyWords);
+    EXPECT_EQ(table.Total(), std::numeric_limits<std::int32_t>::max());
     EXPECT_THAT(EntriesOf(table), ElementsAre(Pair("a", 1u), Pair("b", 1u)));
     EXPECT_THAT(LinksOf(*b, LINK_PRED), ElementsAre(Pair("a", 1)));
     EXPECT_TRUE(b->Links(LINK_SUCC).empty());
@@ -195,18 +204,22 @@ TEST_F(WordTableTest, AnOccurrencePastTheLargestCountIsRefusedAndChangesNothing)
     EXPECT_STREQ(CTooManyWords().what(), "The text has more than 2,147,483,647 words.");
 
     // With room again, the table goes on as if nothing had been tried.
-    g_nTotalWords = 2;
+    table.Context().m_nTotalWords = 2;
     table.AddOccurrence("c", nullptr);
     EXPECT_EQ(FirstTableFault(table, {"a", "b", "c"}), "");
 }
 
 TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
-    CWordEntry entry("word", nullptr);
-    EXPECT_EQ(g_nTotalWords, 1);
+    CWordContext context;
+    CWordEntry entry("word", nullptr, context);
+    EXPECT_EQ(context.m_nTotalWords, 1);
     EXPECT_EQ(entry.Count(), 1u);
     EXPECT_EQ(entry.GetText(), "word");
     EXPECT_EQ(entry.Face(), "Arial");
-    EXPECT_EQ(g_pMeasureWnd, nullptr);
+    EXPECT_EQ(context.m_pMeasureWnd, nullptr);
+    CFakeWindow window;
+    CWordEntry measured("measured", &window, context);
+    EXPECT_EQ(context.m_pMeasureWnd, &window);
 }
 
 // Every invariant of the table, and exact agreement with the plain list-walking

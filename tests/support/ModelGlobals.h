@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "model/WordEntry.h"
+#include "model/WordContext.h"
 #include "platform/Wnd.h"
 
-// Starts every test with the model's process-wide state as at program start.
+// Starts every test with the process-wide names as at program start: no shown text
+// and no main window.
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetModelGlobals(); }
     void TearDown() override { ResetModelGlobals(); }
 
     static void ResetModelGlobals() {
-        g_nTotalWords = 0;
-        g_pMeasureWnd = nullptr;
+        ShowWordContext(nullptr);
         AfxSetMainWnd(nullptr);
     }
 };

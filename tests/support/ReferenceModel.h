@@ -59,7 +59,7 @@ inline ReferenceModel::LinkList LinksOf(const CWordEntry& entry, int k) {
 
 // The first way in which a table built from words, in this order, breaks an
 // invariant or disagrees with the reference model; empty when there is none.
-// Invariants: counts sum to g_nTotalWords; each link total is the sum of its list;
+// Invariants: counts sum to the table's total; each link total is the sum of its list;
 // each link has its mirror, with the same count, in the target's opposite list;
 // each side's totals sum to one less than the words; texts are unique and found by
 // FindEntry; targets are entries of the same table.
@@ -116,9 +116,9 @@ inline std::string FirstTableFault(const CWordTable& table, const std::vector<st
         }
     }
     const std::int64_t pairings = n > 0 ? n - 1 : 0;
-    if (countSum != n || g_nTotalWords != n) {
-        return "counts sum to " + std::to_string(countSum) + ", g_nTotalWords " +
-               std::to_string(g_nTotalWords) + ", words " + std::to_string(n);
+    if (countSum != n || table.Total() != n) {
+        return "counts sum to " + std::to_string(countSum) + ", total " +
+               std::to_string(table.Total()) + ", words " + std::to_string(n);
     }
     if (totals[LINK_PRED] != pairings || totals[LINK_SUCC] != pairings) {
         return "link totals do not sum to the pairings";

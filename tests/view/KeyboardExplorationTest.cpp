@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "explore/ShownText.h"
 #include "support/ExplorerFixture.h"
 #include "view/AnnounceThrottle.h"
-#include "view/ShownText.h"
 
 namespace {
 

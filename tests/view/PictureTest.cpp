@@ -10,10 +10,10 @@
 #include <QTest>
 #include <string>
 
+#include "explore/ShownText.h"
 #include "support/ExplorerFixture.h"
 #include "support/ModalScript.h"
 #include "view/PictureGeometry.h"
-#include "view/ShownText.h"
 
 namespace {
 

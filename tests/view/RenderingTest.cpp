@@ -73,6 +73,16 @@ protected:
                      QPoint(out(rect.right * r) - 1, out(rect.bottom * r) - 1)) &
                image.rect();
     }
+    // The device pixels a word's ink may take. Scaled up, a glyph's outline may reach a
+    // little past the cell it was measured in, where hinting had drawn it in at the
+    // logical size: into the next logical pixel, no further.
+    static QRect InkCell(const QImage& image, const CRect& rect) {
+        const qreal r = image.devicePixelRatio();
+        const int slack = r == 1 ? 0 : static_cast<int>(std::ceil(r));
+        const QRect touched = Outer(image, rect);
+        return touched.isEmpty() ? touched
+                                 : touched.adjusted(-slack, -slack, slack, slack) & image.rect();
+    }
 
     // The pixels of line i's band, between the baselines above and below it.
     static std::vector<QRgb> LineBand(const QImage& image, int line) {
@@ -192,13 +202,9 @@ TEST_F(RenderingTest, EachWordsInkLiesInsideItsRectangleAndTheRestIsWhite) {
     const QImage image = Picture(view);
     const qreal ratio = image.devicePixelRatio();
     ASSERT_EQ(image.size(), (QSizeF(640, 480) * ratio).toSize());
-    // Scaled up, a glyph's outline may reach a little past the cell it was measured in,
-    // where hinting had drawn it in at the logical size: into the next logical pixel,
-    // no further.
-    const int margin = ratio == 1 ? 0 : static_cast<int>(std::ceil(ratio));
     std::vector<QRect> rects;
     for (const CPlacedWord* word : AllWords(view)) {
-        rects.push_back(Outer(image, word->GetRect()).adjusted(-margin, -margin, margin, margin));
+        rects.push_back(InkCell(image, word->GetRect()));
     }
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -394,6 +400,94 @@ TEST_F(RenderingTest, AWordMovedToNegativeXIsClippedAtTheLeftEdge) {
     EXPECT_TRUE(inkAtTheEdge);
 }
 
+// Fitted to a window taller than 4:3, the picture lies between white margins above and
+// below. A word at 50 % of the text, 512 points, reaches from line 0 far above the
+// picture and, with its descenders, from line 21 below it: it shows only inside.
+TEST_F(RenderingTest, FittedToATallWindowTheMarginsAboveAndBelowStayWhite) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text += (i % 2 == 1 ? "type" : "f" + NthWord(i / 2)) + std::string(" ");
+    }
+    TestView view;
+    Open(view, text);
+    ASSERT_EQ(view.Words().FindEntry("type")->GetPointSize(), 512);
+    ASSERT_EQ(view.Lines()[0][1]->m_pEntry->Text(), "type");
+    ASSERT_EQ(view.Lines()[21][1]->m_pEntry->Text(), "type");
+
+    struct Case {
+        QSize window;
+        qreal top;  // of the picture, and its bottom, in the window's logical pixels
+        qreal bottom;
+    };
+    for (const Case& c : {Case{{640, 900}, 210, 690}, Case{{700, 1000}, 237.5, 762.5}}) {
+        SCOPED_TRACE(::testing::Message() << c.window.width() << " x " << c.window.height());
+        view.resize(c.window);
+        view.SetFitToWindow(true);
+        const QImage& picture = *view.Picture();
+        const qreal r = picture.devicePixelRatio();
+        ASSERT_EQ(picture.size(), (QSizeF(c.window) * r).toSize());
+        // Rows wholly outside the picture, and its first and last rows wholly inside.
+        const int marginAbove = static_cast<int>(std::floor(c.top * r));
+        const int marginBelow = static_cast<int>(std::ceil(c.bottom * r));
+        const int firstRow = static_cast<int>(std::ceil(c.top * r));
+        const int lastRow = static_cast<int>(std::floor(c.bottom * r)) - 1;
+        const auto row = [&](int y) { return PixelsIn(picture, {0, y, picture.width(), 1}); };
+        const auto inked = [](const std::vector<QRgb>& pixels) {
+            return std::any_of(pixels.begin(), pixels.end(), IsInk);
+        };
+        EXPECT_TRUE(inked(row(firstRow))) << "the word of line 0 crosses the top edge";
+        EXPECT_TRUE(inked(row(lastRow))) << "the word of line 21 crosses the bottom edge";
+        for (int y = 0; y < picture.height(); ++y) {
+            if (y < marginAbove || y >= marginBelow) {
+                for (QRgb pixel : row(y)) {
+                    ASSERT_EQ(pixel, kWhite) << "row " << y;
+                }
+            }
+        }
+    }
+}
+
+// A word larger than Qt's glyph cache holds is drawn from pictures kept per scale. After
+// each zoom step, and fitted to a larger window, it is drawn at the new scale; back at
+// the first zoom, as first drawn.
+TEST_F(RenderingTest, ALargeWordIsDrawnAtEachNewScale) {
+    TestView view;
+    Open(view, TextWith("the", 50, 1000));  // 5 %: 62 points, 82 pixels at 96 DPI
+    CPlacedWord* large = view.Lines()[21][0].get();
+    ASSERT_EQ(large->m_pEntry->GetPointSize(), 62);
+    // The large word alone on the picture, wholly inside it at every scale below.
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        for (const auto& word : view.Lines()[line]) {
+            word->m_x = 100'000;
+        }
+    }
+    large->m_x = 20;
+    large->m_y = 100;
+    view.RedrawWindow();
+    const QRect first = InkBox(*view.Picture());
+    ASSERT_GT(first.height(), 50 * view.Picture()->devicePixelRatio());
+
+    struct Step {
+        QSize window;
+        bool fit;
+        double zoom;
+        double scale;
+    };
+    for (const Step& step : {Step{{640, 480}, false, 2, 2}, Step{{640, 480}, false, 1.5, 1.5},
+                             Step{{640, 480}, false, 1, 1}, Step{{1000, 600}, true, 1, 1.25}}) {
+        SCOPED_TRACE(::testing::Message() << (step.fit ? "fitted, " : "zoom ") << step.scale);
+        view.resize(step.window);
+        view.SetZoom(step.zoom);
+        view.SetFitToWindow(step.fit);
+        ASSERT_EQ(view.Geometry().Scale(), step.scale);
+        const QRect ink = InkBox(*view.Picture());
+        // Filled from one outline at either scale: off by an edge pixel or two at most.
+        const qreal width = first.width() * step.scale, height = first.height() * step.scale;
+        EXPECT_NEAR(ink.width(), width, 2 + width / 25);
+        EXPECT_NEAR(ink.height(), height, 2 + height / 25);
+    }
+}
+
 TEST_F(RenderingTest, ATextWithoutWordsShowsACentredNotice) {
     struct Case {
         std::string text;
@@ -414,13 +508,17 @@ TEST_F(RenderingTest, ATextWithoutWordsShowsACentredNotice) {
         const QImage image = Picture(view);
         const QRect ink = InkBox(image);
         ASSERT_FALSE(ink.isEmpty());
+        // The notice's box in the window's logical pixels, at whatever ratio it was drawn.
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF box(QRectF(ink).topLeft() / ratio, QRectF(ink).size() / ratio);
+        const QSizeF window = image.deviceIndependentSize();
         // Centred to within a pixel or two of rounding and glyph bearings.
-        EXPECT_NEAR(ink.center().x(), image.width() / 2, 3);
-        EXPECT_NEAR(ink.center().y(), image.height() / 2, 4);
-        EXPECT_GT(ink.width(), 120);
+        EXPECT_NEAR(box.center().x(), window.width() / 2, 3);
+        EXPECT_NEAR(box.center().y(), window.height() / 2, 4);
+        EXPECT_GT(box.width(), 120);
         // A 12-point line is 16 pixels high; the lines follow one another.
-        EXPECT_GT(ink.height(), 16 * c.lines - 10);
-        EXPECT_LT(ink.height(), 19 * c.lines);
+        EXPECT_GT(box.height(), 16 * c.lines - 10);
+        EXPECT_LT(box.height(), 19 * c.lines);
         // Nothing outside the notice but its anti-aliased edge.
         const QRect edge = ink.adjusted(-2, -2, 2, 2);
         for (int y = 0; y < image.height(); y += 3) {
@@ -450,11 +548,9 @@ TEST_F(RenderingTest, WordsOfOtherScriptsAreDrawnInsideTheirRectangles) {
         Open(view, text);
         const QImage image = Picture(view);
         const std::unique_ptr<CDC> dc = view.GetDC();
-        std::vector<CRect> rects;
-        for (int line = 0; line < LINE_COUNT; ++line) {
-            for (const auto& word : view.Lines()[line]) {
-                rects.push_back(word->GetRect());
-            }
+        std::vector<QRect> cells;
+        for (const CPlacedWord* word : AllWords(view)) {
+            cells.push_back(InkCell(image, word->GetRect()));
         }
         for (const auto& word : view.Lines()[0]) {
             const std::string& spelled = word->m_pEntry->Text();
@@ -475,9 +571,7 @@ TEST_F(RenderingTest, WordsOfOtherScriptsAreDrawnInsideTheirRectangles) {
                 EXPECT_THAT(run.glyphIndexes(), ::testing::Not(::testing::Contains(0u)));
             }
             // Ink where the word stands, as much as a word's letters leave.
-            const QRect shown =
-                QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1))
-                    .intersected(image.rect());
+            const QRect shown = Outer(image, rect);
             if (shown.isEmpty()) {
                 continue;  // right of the window
             }
@@ -493,10 +587,8 @@ TEST_F(RenderingTest, WordsOfOtherScriptsAreDrawnInsideTheirRectangles) {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 if (qRed(image.pixel(x, y)) < 128) {
-                    ASSERT_TRUE(std::any_of(rects.begin(), rects.end(),
-                                            [&](const CRect& r) {
-                                                return r.PtInRect({x, y});
-                                            }))
+                    ASSERT_TRUE(std::any_of(cells.begin(), cells.end(),
+                                            [&](const QRect& r) { return r.contains(x, y); }))
                         << "ink at " << x << ", " << y;
                 }
             }

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "loader/TextLoader.h"
+#include "explore/Exploration.h"
 #include "model/ProbabilityRows.h"
+#include "support/FakeWindow.h"
 #include "support/GeneratedText.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
@@ -73,9 +74,10 @@ TEST_F(WordsProgramTest, PrintsTheRowsTheWindowProgramLists) {
         text += i % 3 == 0 ? "\tnow" : "";
     }
     const TempFile file(text);
-    CWordTable words;
-    CLineTable lines;
-    ASSERT_TRUE(CTextLoader(words, lines, nullptr).LoadText(file.Path()));
+    CFakeWindow window;
+    const CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Bytes, window);
+    ASSERT_NE(loaded.exploration, nullptr);
+    const CWordTable& words = loaded.exploration->Words();
 
     const ProgramRun run = RunProgram({file.Path()});
     EXPECT_EQ(run.status, 0);
@@ -102,9 +104,10 @@ TEST_F(WordsProgramTest, WalksWithTheProgramsFirstDraws) {
 
     // A longer walk, followed here draw by draw from a fresh generator.
     const TempFile longer(WalkText());
-    CWordTable words;
-    CLineTable lines;
-    ASSERT_TRUE(CTextLoader(words, lines, nullptr).LoadText(longer.Path()));
+    CFakeWindow window;
+    const CLoadedText loaded = CExploration::Load(longer.Path(), EWordRule::Bytes, window);
+    ASSERT_NE(loaded.exploration, nullptr);
+    const CWordTable& words = loaded.exploration->Words();
     const ProgramRun run = RunProgram({"--walk", "200", "--from", "x", longer.Path()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, FollowWalk(words, "x", 200, CRandom()));
@@ -112,9 +115,10 @@ TEST_F(WordsProgramTest, WalksWithTheProgramsFirstDraws) {
 
 TEST_F(WordsProgramTest, ASeedStartsTheGeneratorSoWalksRepeatPerSeedAndDifferBetweenThem) {
     const TempFile file(WalkText());
-    CWordTable words;
-    CLineTable lines;
-    ASSERT_TRUE(CTextLoader(words, lines, nullptr).LoadText(file.Path()));
+    CFakeWindow window;
+    const CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Bytes, window);
+    ASSERT_NE(loaded.exploration, nullptr);
+    const CWordTable& words = loaded.exploration->Words();
     const auto walk = [&](const std::string& seed) {
         return RunProgram({"--walk", "60", "--from", "x", "--seed", seed, file.Path()}).out;
     };

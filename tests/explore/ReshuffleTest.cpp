@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loader/Reshuffle.h"
+#include "explore/Reshuffle.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "loader/LineTable.h"
-#include "loader/TextLoader.h"
+#include "explore/Exploration.h"
+#include "explore/LineTable.h"
 #include "model/WordTable.h"
 #include "support/FakeWindow.h"
 #include "support/ModelGlobals.h"
+#include "support/TempFile.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ class ReshuffleTest : public ModelTest {
 protected:
     CWordEntry* Entry(const std::string& text, int width) {
         m_window.SetExtent(text, {width, 15});
-        return m_entries.emplace_back(std::make_unique<CWordEntry>(text, &m_window)).get();
+        return m_entries.emplace_back(std::make_unique<CWordEntry>(text, &m_window, m_context))
+            .get();
     }
 
     // Places the entries on line 0 and lays the line out.
@@ -61,6 +63,7 @@ protected:
     }
 
     CFakeWindow m_window;
+    CWordContext m_context;
     std::vector<std::unique_ptr<CWordEntry>> m_entries;
     CLineTable m_lines;
 };
@@ -166,28 +169,16 @@ TEST_F(ReshuffleTest, ANullWordOrOneWithoutAnEntryDrawsNothing) {
 
 TEST_F(ReshuffleTest, AMillionReshufflesKeepEveryGapAtFivePixels) {
     // A text whose words link widely, with widths from the fake's 7 pixels a byte.
-    CWordTable table;
-    CLineTable lines;
-    CTextLoader loader(table, lines, &m_window);
     std::string text;
     CRandom words(7);
     for (int i = 0; i < 2000; ++i) {
         text += std::string(1 + words.Next() % 9, static_cast<char>('a' + words.Next() % 6));
         text += ' ';
     }
-    struct Stream {
-        const std::string& text;
-        std::size_t at = 0;
-        std::size_t Read(void* byte, std::size_t) {
-            if (at == text.size()) {
-                return 0;
-            }
-            *static_cast<char*>(byte) = text[at++];
-            return 1;
-        }
-    } stream{text};
-    loader.ReadWords(stream);
-    lines.Layout();
+    const TempFile file(text);
+    const CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Bytes, m_window);
+    ASSERT_NE(loaded.exploration, nullptr);
+    const CLineTable& lines = loaded.exploration->Lines();
 
     CRandom random(3);
     for (int i = 0; i < 1'000'000; ++i) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loader/PlacedWord.h"
+#include "explore/PlacedWord.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "loader/LineTable.h"
+#include "explore/LineTable.h"
 #include "model/WordEntry.h"
 #include "support/FakeWindow.h"
 #include "support/ModelGlobals.h"
@@ -18,7 +18,8 @@ TEST_F(PlacedWordTest, RectangleIsTheTextCellAroundTheBaseline) {
     CFakeWindow window;
     window.SetExtent("cat", {30, 15});
     window.SetAscent(13, 11);
-    CWordEntry entry("cat", &window);
+    CWordContext context;
+    CWordEntry entry("cat", &window, context);
     CPlacedWord word(&entry);
     word.m_x = 10;
     word.m_y = 20;
@@ -32,7 +33,8 @@ TEST_F(PlacedWordTest, RectangleIsTheTextCellAroundTheBaseline) {
 TEST_F(PlacedWordTest, HitTestTakesTheLeftAndTopEdgesButNotTheRightAndBottom) {
     CFakeWindow window;
     window.SetExtent("cat", {30, 15});
-    CWordEntry entry("cat", &window);
+    CWordContext context;
+    CWordEntry entry("cat", &window, context);
     CPlacedWord word(&entry);
     word.m_x = 10;
     word.m_y = 20;  // rectangle 10, 8, 40, 23
@@ -56,7 +58,8 @@ TEST_F(PlacedWordTest, AWordWithoutAnEntryHasNoRectangleAndIsNeverHit) {
 TEST_F(PlacedWordTest, AnEmptyRectangleHoldsNoPoint) {
     CFakeWindow window;
     window.SetExtent("gap", {0, 15});
-    CWordEntry entry("gap", &window);
+    CWordContext context;
+    CWordEntry entry("gap", &window, context);
     const CPlacedWord word(&entry);
     EXPECT_FALSE(word.HitTest({0, 0}));
 }
@@ -64,7 +67,8 @@ TEST_F(PlacedWordTest, AnEmptyRectangleHoldsNoPoint) {
 TEST_F(PlacedWordTest, DrawPutsTheBaselineOnMYInTheWordsOwnFontAndRestoresTheSurface) {
     CFakeWindow window;
     window.SetAscent(13, 11);
-    CWordEntry entry("cat", &window);  // seen once: 10 points, 13 pixels
+    CWordContext context;
+    CWordEntry entry("cat", &window, context);  // seen once: 10 points, 13 pixels
     CPlacedWord word(&entry);
     word.m_x = -4;
     word.m_y = 20;
@@ -100,7 +104,8 @@ TEST_F(PlacedWordTest, ALineWiderThanTheIntRangeLaysOutWithoutOverflow) {
     const int huge = std::numeric_limits<int>::max();
     CFakeWindow window;
     window.SetExtent("giant", {huge, 15});
-    CWordEntry giant("giant", &window);
+    CWordContext context;
+    CWordEntry giant("giant", &window, context);
     CLineTable lines;
     CPlacedWord* last = nullptr;
     for (int i = 0; i < 3; ++i) {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "loader/LineTable.h"
+#include "explore/LineTable.h"
 
 // A step of the hover from the keyboard.
 enum class CHoverStep { Left, Right, Up, Down, Home, End };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loader/Reshuffle.h"
+#include "explore/Reshuffle.h"
 
 #include <cstdint>
 
-#include "loader/PlacedWord.h"
+#include "explore/PlacedWord.h"
 #include "model/WordEntry.h"
 
 namespace {

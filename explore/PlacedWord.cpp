@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loader/PlacedWord.h"
+#include "explore/PlacedWord.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "loader/PlacedWord.h"
+#include "explore/PlacedWord.h"
 
 inline constexpr int LINE_COUNT = 22;
 inline constexpr int WORDS_PER_LINE = 20;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/NoWordsNotice.h"
+#include "explore/NoWordsNotice.h"
 
 namespace {
 constexpr int kNoticeTenths = 120;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "loader/LineTable.h"
+#include "explore/LineTable.h"
 
 // The words shown on line `line`, left to right, separated by single spaces.
 std::string ShownLineText(const CLineTable& lines, int line);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/ShownText.h"
+#include "explore/ShownText.h"
 
 #include "model/WordEntry.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loader/LineTable.h"
+#include "explore/LineTable.h"
 
 #include <cstdint>
 

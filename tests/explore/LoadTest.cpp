@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loader/TextLoader.h"
+#include "explore/Exploration.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,18 +32,30 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using namespace std::string_literals;
 
-class TextLoaderTest : public ModelTest {
+class LoadTest : public ModelTest {
 protected:
     bool Load(std::string_view bytes) {
         const TempFile file(bytes);
-        return m_loader.LoadText(file.Path());
+        return LoadPath(file.Path());
     }
+    // The text at path in place of the one held, if it loads; else why not.
+    bool LoadPath(const std::string& path) {
+        CLoadedText loaded = CExploration::Load(path, EWordRule::Bytes, m_window);
+        m_failure = loaded.failure;
+        if (loaded.exploration == nullptr) {
+            return false;
+        }
+        m_exploration = std::move(loaded.exploration);
+        return true;
+    }
+    const CWordTable& Words() const { return m_exploration->Words(); }
+    const CLineTable& Lines() const { return m_exploration->Lines(); }
 
     // The shown words, line by line, left to right.
     std::vector<std::string> ShownWords() const {
         std::vector<std::string> words;
         for (int i = 0; i < LINE_COUNT; ++i) {
-            for (const auto& word : m_lines[i]) {
+            for (const auto& word : Lines()[i]) {
                 words.push_back(word->m_pEntry->Text());
             }
         }
@@ -53,18 +65,17 @@ protected:
     std::vector<std::size_t> LineLengths() const {
         std::vector<std::size_t> lengths;
         for (int i = 0; i < LINE_COUNT; ++i) {
-            lengths.push_back(m_lines[i].size());
+            lengths.push_back(Lines()[i].size());
         }
         return lengths;
     }
 
     CFakeWindow m_window;
-    CWordTable m_words;
-    CLineTable m_lines;
-    CTextLoader m_loader{m_words, m_lines, &m_window};
+    std::unique_ptr<CExploration> m_exploration = std::make_unique<CExploration>(m_window);
+    std::string m_failure;
 };
 
-TEST_F(TextLoaderTest, CutsTheTextIntoLowerCaseWords) {
+TEST_F(LoadTest, CutsTheTextIntoLowerCaseWords) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"Hello, World!", {"hello", "world"}},
         {"Rock-'n'-roll", {"rock-'n'-roll"}},
@@ -92,15 +103,15 @@ TEST_F(TextLoaderTest, CutsTheTextIntoLowerCaseWords) {
     }
 }
 
-TEST_F(TextLoaderTest, EmptyTextsLoadWithNothingShown) {
+TEST_F(LoadTest, EmptyTextsLoadWithNothingShown) {
     ASSERT_TRUE(Load("some words first"));
     ASSERT_TRUE(Load(" ,\n"));
-    EXPECT_TRUE(m_words.Entries().empty());
-    EXPECT_EQ(g_nTotalWords, 0);
+    EXPECT_TRUE(Words().Entries().empty());
+    EXPECT_EQ(Words().Total(), 0);
     EXPECT_THAT(LineLengths(), ::testing::Each(0u));
 }
 
-TEST_F(TextLoaderTest, PlacesTwentyWordsALineOnTwentyTwoLines) {
+TEST_F(LoadTest, PlacesTwentyWordsALineOnTwentyTwoLines) {
     struct Case {
         int words;
         std::vector<std::size_t> lengths;
@@ -121,8 +132,8 @@ TEST_F(TextLoaderTest, PlacesTwentyWordsALineOnTwentyTwoLines) {
         SCOPED_TRACE(c.words);
         ASSERT_TRUE(Load(TextOfWords(c.words)));
         EXPECT_EQ(LineLengths(), c.lengths);
-        EXPECT_EQ(g_nTotalWords, c.words) << "every word counts";
-        EXPECT_EQ(m_words.Entries().size(), static_cast<std::size_t>(c.words));
+        EXPECT_EQ(Words().Total(), c.words) << "every word counts";
+        EXPECT_EQ(Words().Entries().size(), static_cast<std::size_t>(c.words));
         const std::vector<std::string> shown = ShownWords();
         for (std::size_t i = 0; i < shown.size(); ++i) {
             ASSERT_EQ(shown[i], NthWord(static_cast<int>(i)));
@@ -130,10 +141,10 @@ TEST_F(TextLoaderTest, PlacesTwentyWordsALineOnTwentyTwoLines) {
     }
 }
 
-TEST_F(TextLoaderTest, LinesChainTheirWordsAndSitOnTheirBaselines) {
+TEST_F(LoadTest, LinesChainTheirWordsAndSitOnTheirBaselines) {
     ASSERT_TRUE(Load(TextOfWords(1000)));
     for (int i = 0; i < LINE_COUNT; ++i) {
-        const CLineTable::Line& line = m_lines[i];
+        const CLineTable::Line& line = Lines()[i];
         for (std::size_t k = 0; k < line.size(); ++k) {
             EXPECT_EQ(line[k]->m_pLeft, k == 0 ? nullptr : line[k - 1].get());
             EXPECT_EQ(line[k]->m_pRight, k + 1 == line.size() ? nullptr : line[k + 1].get());
@@ -141,32 +152,32 @@ TEST_F(TextLoaderTest, LinesChainTheirWordsAndSitOnTheirBaselines) {
         }
         EXPECT_EQ(line.front()->m_x, 0);
     }
-    EXPECT_EQ(m_lines[21].front()->m_y, 440);
+    EXPECT_EQ(Lines()[21].front()->m_y, 440);
     // The chain runs on past the shown words and across line ends.
-    const CWordEntry* lastShown = m_lines[21].back()->m_pEntry;
+    const CWordEntry* lastShown = Lines()[21].back()->m_pEntry;
     ASSERT_EQ(lastShown->Links(LINK_SUCC).size(), 1u);
     EXPECT_EQ(lastShown->Links(LINK_SUCC)[0].m_pEntry->Text(), NthWord(440));
-    EXPECT_EQ(m_lines[1].front()->m_pEntry->Links(LINK_PRED)[0].m_pEntry,
-              m_lines[0].back()->m_pEntry);
-    EXPECT_EQ(m_words.Last()->Text(), NthWord(999));
+    EXPECT_EQ(Lines()[1].front()->m_pEntry->Links(LINK_PRED)[0].m_pEntry,
+              Lines()[0].back()->m_pEntry);
+    EXPECT_EQ(Words().Last()->Text(), NthWord(999));
 }
 
-TEST_F(TextLoaderTest, TheTwentyFirstWordStartsTheSecondLine) {
+TEST_F(LoadTest, TheTwentyFirstWordStartsTheSecondLine) {
     ASSERT_TRUE(Load(TextOfWords(21)));
-    const CPlacedWord& first = *m_lines[1].front();
+    const CPlacedWord& first = *Lines()[1].front();
     EXPECT_EQ(first.m_x, 0);
     EXPECT_EQ(first.m_y, 40);
     EXPECT_EQ(first.m_pLeft, nullptr);
-    EXPECT_EQ(m_lines[0].back()->m_pRight, nullptr);
+    EXPECT_EQ(Lines()[0].back()->m_pRight, nullptr);
 }
 
-TEST_F(TextLoaderTest, LayoutLeavesFivePixelsAfterEachMeasuredWord) {
+TEST_F(LoadTest, LayoutLeavesFivePixelsAfterEachMeasuredWord) {
     m_window.SetExtent("aa", {30, 15});
     m_window.SetExtent("bb", {20, 15});
     m_window.SetExtent("cc", {40, 15});
     ASSERT_TRUE(Load("aa bb cc"));
     std::vector<int> xs;
-    for (const auto& word : m_lines[0]) {
+    for (const auto& word : Lines()[0]) {
         xs.push_back(word->m_x);
         EXPECT_EQ(word->m_y, 20);
     }
@@ -175,23 +186,30 @@ TEST_F(TextLoaderTest, LayoutLeavesFivePixelsAfterEachMeasuredWord) {
     EXPECT_EQ(m_window.extentCallsByText, (std::map<std::string, int>{{"aa", 1}, {"bb", 1}}));
 }
 
-TEST_F(TextLoaderTest, AWordShownTwiceSharesOneEntry) {
+TEST_F(LoadTest, AWordShownTwiceSharesOneEntry) {
     ASSERT_TRUE(Load("the cat the"));
-    const CLineTable::Line& line = m_lines[0];
+    const CLineTable::Line& line = Lines()[0];
     EXPECT_EQ(line[0]->m_pEntry, line[2]->m_pEntry);
     EXPECT_EQ(line[0]->m_pEntry->Count(), 2u);
     EXPECT_EQ(line[1]->m_x, line[0]->m_pEntry->GetWidth() + 5);
 }
 
-TEST_F(TextLoaderTest, AFailedOpenLeavesTheLoadedTextAlone) {
+TEST_F(LoadTest, AFailedLoadSaysWhyAndLeavesTheLoadedTextAlone) {
     ASSERT_TRUE(Load("kept words"));
     const std::string missing = "/nonexistent/pelmar/Pelmar.txt";
-    for (const std::string& path :
-         {""s, missing, std::filesystem::temp_directory_path().string()}) {
-        EXPECT_FALSE(m_loader.LoadText(path)) << path;
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {{"", "No such file or directory"},
+                 {missing, "No such file or directory"},
+                 {std::filesystem::temp_directory_path().string(), "not a regular file"},
+                 {"/proc/self/mem", "Cannot read \"/proc/self/mem\": Input/output error"}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(LoadPath(c.path)) << c.path;
+        EXPECT_EQ(m_failure, c.why) << c.path;
         EXPECT_EQ(ShownWords(), (std::vector<std::string>{"kept", "words"}));
-        EXPECT_EQ(g_nTotalWords, 2);
-        EXPECT_EQ(m_lines[0][1]->m_x, 7 * 4 + 5);
+        EXPECT_EQ(Words().Total(), 2);
+        EXPECT_EQ(Lines()[0][1]->m_x, 7 * 4 + 5);
     }
 }
 
@@ -209,16 +227,23 @@ public:
         return count;
     }
 
+    // Unicode letters would read the same bytes.
+    std::size_t ReadBinary(void* buffer, std::size_t count) { return Read(buffer, count); }
+
 private:
     std::string m_bytes;
     std::size_t m_pos = 0;
 };
 
-TEST_F(TextLoaderTest, AReadErrorKeepsWhatWasReadWithoutLayoutAndDropsTheOpenWord) {
+TEST_F(LoadTest, AReadErrorKeepsWhatWasReadAndDropsTheOpenWordUnmeasured) {
     FailingStream stream("first second thi");
-    EXPECT_THROW(m_loader.ReadWords(stream), CFileException);
-    EXPECT_EQ(ShownWords(), (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(m_lines[0][1]->m_x, 0) << "not laid out";
+    CWordTable words;
+    std::vector<std::string> handedOn;
+    EXPECT_THROW(ReadIntoTable(stream, EWordRule::Bytes, words, &m_window,
+                               [&](CWordEntry* entry) { handedOn.push_back(entry->Text()); }),
+                 CFileException);
+    EXPECT_EQ(handedOn, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(FirstTableFault(words, {"first", "second"}), "");
     EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0)
         << "nothing is measured while reading";
 }
@@ -235,13 +260,16 @@ public:
         return count;
     }
 
+    // Unicode letters would read the same bytes.
+    std::size_t ReadBinary(void* buffer, std::size_t count) { return Read(buffer, count); }
+
 private:
     std::string m_bytes;
     std::size_t m_nChunk;
     std::size_t m_pos = 0;
 };
 
-TEST_F(TextLoaderTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
+TEST_F(LoadTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
     // Words, runs of separators and a very long word, ending on every byte of a read
     // and of the loader's 64 KiB block.
     std::string text = "Rock-'n'-ROLL, abc123def  x -- y\n";
@@ -254,32 +282,36 @@ TEST_F(TextLoaderTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
     const std::size_t chunks[] = {1, 2, 3, 5, 4099, 65535, 65537, text.size()};
     for (const std::size_t chunk : chunks) {
         SCOPED_TRACE(chunk);
-        m_lines.Clear();
-        m_words.Clear();
+        CWordTable table;
         ChunkedStream stream(text, chunk);
-        m_loader.ReadWords(stream);
-        EXPECT_EQ(FirstTableFault(m_words, words), "");
+        ReadIntoTable(stream, EWordRule::Bytes, table, nullptr, [](CWordEntry*) {});
+        EXPECT_EQ(FirstTableFault(table, words), "");
     }
 }
 
-TEST_F(TextLoaderTest, WordsHandedToTheSinkBuildTheSameModelAndLines) {
+TEST_F(LoadTest, WordsPlacedOneByOneBuildTheSameModelAndLinesAsALoad) {
     const std::vector<std::string> words = {"the", "cat", "saw", "the", "the"};
-    m_loader.AddWords([&](CWordSink& sink) {
-        for (int i = 0; i < 5; ++i) {
-            for (const std::string& word : words) {
-                sink.Add(word);
-            }
-        }
-    });
+    std::string text;
     std::vector<std::string> all;
     for (int i = 0; i < 5; ++i) {
         all.insert(all.end(), words.begin(), words.end());
     }
-    EXPECT_EQ(FirstTableFault(m_words, all), "");
+    CPlacedWord* last = nullptr;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i % WORDS_PER_LINE == 0) {
+            last = nullptr;
+        }
+        m_exploration->PlaceWord(all[i], last, static_cast<int>(i / WORDS_PER_LINE));
+        text += all[i] + " ";
+    }
+    EXPECT_EQ(FirstTableFault(Words(), all), "");
     EXPECT_EQ(LineLengths()[0], 20u);
     EXPECT_EQ(LineLengths()[1], 5u);
-    EXPECT_EQ(m_lines[1].front()->m_pEntry->Text(), "the");
-    EXPECT_EQ(m_lines[1].front()->m_pLeft, nullptr);
+    EXPECT_EQ(Lines()[1].front()->m_pEntry->Text(), "the");
+    EXPECT_EQ(Lines()[1].front()->m_pLeft, nullptr);
+    const std::vector<std::string> placed = ShownWords();
+    ASSERT_TRUE(Load(text));
+    EXPECT_EQ(ShownWords(), placed);
 }
 
 // "a a a ..." without end, a block at a time.
@@ -293,41 +325,38 @@ public:
         return count;
     }
 
+    // Unicode letters would read the same bytes.
+    std::size_t ReadBinary(void* buffer, std::size_t count) { return Read(buffer, count); }
+
 private:
     std::uint64_t m_nServed = 0;
 };
 
-TEST_F(TextLoaderTest, ATextOfMoreWordsThanTheCountHoldsIsRefusedBeforeAnyCountWraps) {
+TEST_F(LoadTest, ATextOfMoreWordsThanTheCountHoldsIsRefusedBeforeAnyCountWraps) {
     constexpr std::int32_t kRoom = 100'000;
-    g_nTotalWords = std::numeric_limits<std::int32_t>::max() - kRoom;
+    CWordTable table;
+    table.Context().m_nTotalWords = std::numeric_limits<std::int32_t>::max() - kRoom;
     EndlessStream stream;
     try {
-        m_loader.ReadWords(stream);
+        ReadIntoTable(stream, EWordRule::Bytes, table, nullptr, [](CWordEntry*) {});
         ADD_FAILURE() << "an endless text was read to its end";
     } catch (const std::exception& error) {
         EXPECT_STREQ(error.what(), "The text has more than 2,147,483,647 words.");
     }
-    EXPECT_EQ(g_nTotalWords, std::numeric_limits<std::int32_t>::max());
-    ASSERT_EQ(m_words.Entries().size(), 1u);
-    const CWordEntry& a = *m_words.Entries()[0];
+    EXPECT_EQ(table.Total(), std::numeric_limits<std::int32_t>::max());
+    ASSERT_EQ(table.Entries().size(), 1u);
+    const CWordEntry& a = *table.Entries()[0];
     EXPECT_EQ(a.Count(), static_cast<std::uint32_t>(kRoom));
     EXPECT_EQ(a.LinkTotal(LINK_SUCC), kRoom - 1);
     EXPECT_EQ(a.Links(LINK_PRED)[0].m_nCount, kRoom - 1);
     EXPECT_GT(a.GetPointSize(), 0);
 }
 
-TEST_F(TextLoaderTest, AReadErrorFromTheFilePropagatesAfterTheOldTextIsGone) {
-    ASSERT_TRUE(Load("old text"));
-    EXPECT_THROW(m_loader.LoadText("/proc/self/mem"), CFileException);
-    EXPECT_TRUE(m_words.Entries().empty());
-    EXPECT_TRUE(ShownWords().empty());
-}
-
 // In a child process whose address space may grow by 64 MiB only, a text of a
 // million distinct words (some 300 MB as a table) runs out of memory: the load ends
 // in std::bad_alloc, the half-built tables are destroyed and cleared cleanly, and
-// the same loader then loads a small text exactly.
-TEST_F(TextLoaderTest, RunningOutOfMemoryWhileLoadingIsACleanBadAlloc) {
+// a small text then loads exactly.
+TEST_F(LoadTest, RunningOutOfMemoryWhileLoadingIsACleanBadAlloc) {
     if (!kAllocationFailureThrows) {
         GTEST_SKIP() << "allocation failure aborts under AddressSanitizer; run in a plain build";
     }
@@ -339,21 +368,17 @@ TEST_F(TextLoaderTest, RunningOutOfMemoryWhileLoadingIsACleanBadAlloc) {
     if (child == 0) {
         const rlimit limit = LimitAddressSpaceGrowth(64 << 20);
         int outcome = kLoadedWhole;
-        try {
-            CWordTable words;
-            CLineTable lines;
-            CTextLoader(words, lines, &m_window).LoadText(many.Path());
-        } catch (const std::bad_alloc&) {
+        const CLoadedText failed = CExploration::Load(many.Path(), EWordRule::Bytes, m_window);
+        if (failed.exploration == nullptr && failed.failure == "out of memory") {
             outcome = kRecovered;
-        } catch (...) {
+        } else if (failed.exploration == nullptr) {
             outcome = kOtherError;
         }
         ::setrlimit(RLIMIT_AS, &limit);
         if (outcome == kRecovered) {
-            m_words.Clear();
-            const bool loaded = m_loader.LoadText(small.Path());
-            const bool exact = loaded && g_nTotalWords == 4 && m_words.Entries().size() == 3 &&
-                               m_words.Entries()[0]->Count() == 2 && m_lines[0].size() == 4;
+            const bool loaded = LoadPath(small.Path());
+            const bool exact = loaded && Words().Total() == 4 && Words().Entries().size() == 3 &&
+                               Words().Entries()[0]->Count() == 2 && Lines()[0].size() == 4;
             outcome = exact ? kRecovered : kWrongAfterwards;
         }
         ::_exit(outcome);
@@ -364,15 +389,15 @@ TEST_F(TextLoaderTest, RunningOutOfMemoryWhileLoadingIsACleanBadAlloc) {
     EXPECT_EQ(WEXITSTATUS(status), kRecovered);
 }
 
-TEST_F(TextLoaderTest, AWordOfSeveralMegabytesIsOneWord) {
+TEST_F(LoadTest, AWordOfSeveralMegabytesIsOneWord) {
     const std::string giant(3 << 20, 'Q');
     ASSERT_TRUE(Load(giant + " tail"));
-    ASSERT_EQ(m_words.Entries().size(), 2u);
-    EXPECT_EQ(m_words.Entries()[0]->Text(), std::string(3 << 20, 'q'));
-    EXPECT_EQ(m_lines[0][1]->m_x, 7 * (3 << 20) + 5);
+    ASSERT_EQ(Words().Entries().size(), 2u);
+    EXPECT_EQ(Words().Entries()[0]->Text(), std::string(3 << 20, 'q'));
+    EXPECT_EQ(Lines()[0][1]->m_x, 7 * (3 << 20) + 5);
 }
 
-TEST_F(TextLoaderTest, BinaryInputLoadsAsWordsOfWordBytesOnly) {
+TEST_F(LoadTest, BinaryInputLoadsAsWordsOfWordBytesOnly) {
     std::mt19937 generator(3);
     std::string bytes(256 * 1024, '\0');
     for (char& byte : bytes) {
@@ -380,14 +405,14 @@ TEST_F(TextLoaderTest, BinaryInputLoadsAsWordsOfWordBytesOnly) {
     }
     ASSERT_TRUE(Load(bytes));
     std::int64_t occurrences = 0;
-    for (const auto& entry : m_words.Entries()) {
+    for (const auto& entry : Words().Entries()) {
         occurrences += entry->Count();
         for (char byte : entry->Text()) {
             ASSERT_TRUE((byte >= 'a' && byte <= 'z') || byte == '\'' || byte == '-')
                 << entry->Text();
         }
     }
-    EXPECT_EQ(occurrences, g_nTotalWords);
+    EXPECT_EQ(occurrences, Words().Total());
     EXPECT_GT(occurrences, 0);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/HoverNavigation.h"
+#include "explore/HoverNavigation.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class CDC;
+class CExploration;
+
+// The lines are laid out in a picture of 640 x 480 units, whatever the window's size.
+inline constexpr int PICTURE_WIDTH = 640;
+inline constexpr int PICTURE_HEIGHT = 480;
+
+// Draws exploration's 22 lines on dc, over what is there: every word in black, or, in
+// focus mode with a word hovered, every line grey and the hovered line again in black
+// over its grey. A text without words shows a notice in the picture's middle.
+void DrawExploration(CDC& dc, const CExploration& exploration);

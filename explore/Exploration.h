@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "explore/HoverNavigation.h"
+#include "explore/LineTable.h"
+#include "loader/ReadWords.h"
+#include "model/Random.h"
+#include "model/WordTable.h"
+#include "platform/Geometry.h"
+
+class CExploration;
+class CSurfaceSource;
+
+// What loading a text came to: a ready exploration, or why there is none.
+struct CLoadedText {
+    std::unique_ptr<CExploration> exploration;  // null when the text could not be loaded
+    std::string failure;                        // why not, in plain words; empty on success
+    // What the reading raised, for a caller that lets it pass on; null otherwise.
+    std::exception_ptr error;
+};
+
+// One text being explored: its word table, its 22 shown lines, the hovered word, and
+// whether the words are held still and the other lines greyed. Plain C++: it draws
+// and measures through the surface it was loaded with, and answers whether the
+// picture must be painted anew after each operation. Not shared between threads.
+class CExploration {
+public:
+    // Reads the text at path under rule: every word into the word table, the first
+    // LINE_COUNT * WORDS_PER_LINE also onto the lines, which are then laid out, with
+    // words measured on surface (which must outlive the exploration). Fails for an
+    // empty path, a file that is not a regular file or cannot be opened or read, too
+    // many words, or no memory; nothing of an exploration is left then.
+    static CLoadedText Load(const std::string& path, EWordRule rule, CSurfaceSource& surface);
+
+    // An exploration of no text yet, measuring on surface; path names the text that
+    // rule is to read, for an exploration filled word by word (PlaceWord).
+    explicit CExploration(CSurfaceSource& surface, EWordRule rule = EWordRule::Bytes,
+                          std::string path = {});
+
+    CExploration(const CExploration&) = delete;
+    CExploration& operator=(const CExploration&) = delete;
+    ~CExploration();
+
+    // The pointer at point, in picture units: the word hit, the upper line's where
+    // words of two lines lie under it, is hovered and, unless held, reshuffled. True
+    // when a word was hit; a point on no word clears the hover and asks no repaint.
+    bool HoverAt(CPoint point, CRandom& random = ProcessRandom());
+    // A step of the hover by key; true when it found a word, hovered as by the pointer.
+    bool Step(CHoverStep step, CRandom& random = ProcessRandom());
+    // A tick of the shuffle timer: the hovered word is reshuffled unless held. True
+    // when it was.
+    bool Tick(CRandom& random = ProcessRandom());
+    // Space and F1. Neither repaints: a change shows with the next tick or hover.
+    bool ToggleHeld();
+    bool ToggleFocus();
+
+    // What Copy puts on the clipboard: the hovered line's words, else every line's.
+    std::string CopiedText() const;
+    // What a screen reader hears: the hovered line's words, else the top line's.
+    std::string SpokenLine() const;
+
+    // Adds one occurrence of text to the table and, on a shown line, places it right
+    // of last; what loading does with every word.
+    void PlaceWord(std::string_view text, CPlacedWord*& last, int line);
+    // Deletes every placed word, and with them the hover.
+    void ClearLines();
+    void Reshuffle(CPlacedWord* word, CRandom& random = ProcessRandom());
+
+    const CWordTable& Words() const { return m_words; }
+    const CLineTable& Lines() const { return m_lines; }
+    CPlacedWord* Hovered() const { return m_pHovered; }
+    int HoverLine() const { return m_nHoverLine; }
+    bool Focus() const { return m_bFocus; }
+    bool Held() const { return m_bHeld; }
+    EWordRule Rule() const { return m_eRule; }
+    const std::string& Path() const { return m_strPath; }
+    // A text without words under the byte rule that has words under Unicode letters.
+    bool OfferUnicode() const { return m_bOfferUnicode; }
+
+    // Carries the reader's focus mode and hold over to the exploration that follows.
+    void KeepModes(const CExploration& previous);
+
+private:
+    // Reads the open stream's words into the table and the lines, then lays them out.
+    template <class Stream>
+    void Read(Stream& stream);
+    // A hit by pointer or key: word is hovered and, unless held, reshuffled.
+    void HoverWord(CPlacedWord* word, int line, CRandom& random);
+
+    // The table first: the placed words go before the entries they show.
+    CWordTable m_words;
+    CLineTable m_lines;
+    CPlacedWord* m_pHovered = nullptr;  // not owned; null exactly when m_nHoverLine is -1
+    int m_nHoverLine = -1;
+    bool m_bFocus = true;
+    bool m_bHeld = false;
+    EWordRule m_eRule;
+    std::string m_strPath;
+    CSurfaceSource& m_surface;
+    bool m_bOfferUnicode = false;
+};

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "loader/UnicodeWords.h"
+#include "loader/WordBytes.h"
+#include "model/WordTable.h"
+
+class CSurfaceSource;
+
+// How a text is cut into words: by the ASCII word bytes, or, with Unicode letters,
+// by ICU's word segmentation of the decoded text (see UnicodeWords.h).
+enum class EWordRule { Bytes, Unicode };
+
+// Reads stream to its end and hands each of its words under rule, lower-cased and not
+// empty, to add(std::string_view) in text order; an add that returns false ends it
+// early. The view is valid during the call only. The byte rule reads the text stream (Read(void*,
+// size_t) -> size_t), Unicode letters the bytes as they are in the file (ReadBinary, the same
+// shape). What the stream raises passes through, and the word it cut short is dropped.
+template <class Stream, class Add>
+void ReadWords(Stream& stream, EWordRule rule, Add&& add) {
+    if (rule == EWordRule::Bytes) {
+        CutWords(stream, add);
+        return;
+    }
+    CUnicodeWordReader reader(
+        [&stream](char* buffer, std::size_t count) { return stream.ReadBinary(buffer, count); });
+    std::string word;
+    while (reader.Next(word) && HandOn(add, word)) {
+    }
+}
+
+// Whether the file at path holds a word under Unicode letters. False, too, when it
+// cannot be opened or read.
+bool FileHasUnicodeWords(const std::string& path);
+
+// Reads every word of stream under rule into words, settled in bulk
+// (CWordTable::AddInBulk), and hands the entry of each occurrence to
+// added(CWordEntry*) in text order. window goes to the entries made, to measure them.
+template <class Stream, class Added>
+void ReadIntoTable(Stream& stream, EWordRule rule, CWordTable& words, CSurfaceSource* window,
+                   Added&& added) {
+    words.AddInBulk([&] {
+        ReadWords(stream, rule,
+                  [&](std::string_view word) { added(words.AddOccurrence(word, window)); });
+    });
+}
