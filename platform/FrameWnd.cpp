@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FrameWnd.h"
 
-#include <QAction>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "platform/Document.h"
 #include "platform/Guarded.h"
 #include "platform/QtSurface.h"
+#include "platform/Shortcut.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
 
@@ -27,12 +27,8 @@ bool CFrameWnd::LoadFrame(const CFrameResources& resources, CDocument& document,
     setWindowTitle(resources.title);
     setWindowIcon(resources.icon);
     for (const CAccelerator& accelerator : resources.accelerators) {
-        auto* action = new QAction(this);
-        action->setShortcut(accelerator.key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, command = accelerator.command] { SendCommand(command); });
-        addAction(action);
+        AddWindowShortcut(*this, accelerator.key,
+                          [this, command = accelerator.command] { SendCommand(command); });
     }
 
     m_pDocument = &document;

@@ -2,7 +2,6 @@
 #include "view/PelmarShuffleView.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <chrono>
@@ -10,6 +9,7 @@
 
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
+#include "platform/Shortcut.h"
 #include "view/OpenText.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
@@ -31,12 +31,8 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
     CViewAccessible::Install();
     setAcceptDrops(true);
     for (const CKeyBinding& binding : KeyBindings(EKeyRoute::Shortcut)) {
-        auto* action = new QAction(this);
-        action->setShortcut(binding.key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, command = binding.command] { SendCommand(command); });
-        addAction(action);
+        AddWindowShortcut(*this, binding.key,
+                          [this, command = binding.command] { SendCommand(command); });
     }
 }
 

@@ -213,30 +213,33 @@ TEST_F(LoadTest, AFailedLoadSaysWhyAndLeavesTheLoadedTextAlone) {
     }
 }
 
-// Delivers its bytes, then fails as a disk would.
-class FailingStream {
+// Delivers its bytes at most chunk a call, as a pipe may, and then ends, or fails as
+// a disk would.
+class ScriptedStream {
 public:
-    explicit FailingStream(std::string bytes) : m_bytes(std::move(bytes)) {}
+    ScriptedStream(std::string bytes, std::size_t chunk, bool failAtEnd = false)
+        : m_bytes(std::move(bytes)), m_nChunk(chunk), m_bFailAtEnd(failAtEnd) {}
     std::size_t Read(void* buffer, std::size_t count) {
-        if (m_pos == m_bytes.size()) {
+        if (m_bFailAtEnd && m_pos == m_bytes.size()) {
             throw CFileException(CFileException::genericException, EIO, "failing");
         }
-        count = std::min(count, m_bytes.size() - m_pos);
+        count = std::min({count, m_nChunk, m_bytes.size() - m_pos});
         std::copy_n(m_bytes.data() + m_pos, count, static_cast<char*>(buffer));
         m_pos += count;
         return count;
     }
-
     // Unicode letters would read the same bytes.
     std::size_t ReadBinary(void* buffer, std::size_t count) { return Read(buffer, count); }
 
 private:
     std::string m_bytes;
+    std::size_t m_nChunk;
+    bool m_bFailAtEnd;
     std::size_t m_pos = 0;
 };
 
 TEST_F(LoadTest, AReadErrorKeepsWhatWasReadAndDropsTheOpenWordUnmeasured) {
-    FailingStream stream("first second thi");
+    ScriptedStream stream("first second thi", 4, true);
     CWordTable words;
     std::vector<std::string> handedOn;
     EXPECT_THROW(ReadIntoTable(stream, EWordRule::Bytes, words, &m_window,
@@ -247,27 +250,6 @@ TEST_F(LoadTest, AReadErrorKeepsWhatWasReadAndDropsTheOpenWordUnmeasured) {
     EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0)
         << "nothing is measured while reading";
 }
-
-// Delivers its bytes at most a given number per call, as a pipe may.
-class ChunkedStream {
-public:
-    ChunkedStream(std::string bytes, std::size_t chunk)
-        : m_bytes(std::move(bytes)), m_nChunk(chunk) {}
-    std::size_t Read(void* buffer, std::size_t count) {
-        count = std::min({count, m_nChunk, m_bytes.size() - m_pos});
-        std::copy_n(m_bytes.data() + m_pos, count, static_cast<char*>(buffer));
-        m_pos += count;
-        return count;
-    }
-
-    // Unicode letters would read the same bytes.
-    std::size_t ReadBinary(void* buffer, std::size_t count) { return Read(buffer, count); }
-
-private:
-    std::string m_bytes;
-    std::size_t m_nChunk;
-    std::size_t m_pos = 0;
-};
 
 TEST_F(LoadTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
     // Words, runs of separators and a very long word, ending on every byte of a read
@@ -283,7 +265,7 @@ TEST_F(LoadTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
     for (const std::size_t chunk : chunks) {
         SCOPED_TRACE(chunk);
         CWordTable table;
-        ChunkedStream stream(text, chunk);
+        ScriptedStream stream(text, chunk);
         ReadIntoTable(stream, EWordRule::Bytes, table, nullptr, [](CWordEntry*) {});
         EXPECT_EQ(FirstTableFault(table, words), "");
     }
