@@ -2,6 +2,7 @@
 #include "app/AboutDlg.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,6 +10,11 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About PelmarShuffle");
+    // The box is measured in units of its own 8-point font: in the desktop's font,
+    // which may run taller, the notice would not fit.
+    QFont font("Arial");
+    font.setPointSize(8);
+    setFont(font);
     setFixedSize(DialogUnits(235, 55));
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(11, 17, 20, 20));
