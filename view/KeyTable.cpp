@@ -107,9 +107,11 @@ std::vector<CKeyBinding> KeyBindings(EKeyRoute route) {
 }
 
 unsigned ViewKeyCommand(unsigned virtualKey) {
-    for (const CKeyBinding& binding : KeyBindings(ViewKey)) {
-        if (VirtualKeyOf(binding.key[0].key()) == virtualKey) {
-            return binding.command;
+    for (const CKeyRow& row : Rows()) {
+        for (const CKeyBinding& binding : row.bindings) {
+            if (binding.route == ViewKey && VirtualKeyOf(binding.key[0].key()) == virtualKey) {
+                return binding.command;
+            }
         }
     }
     return 0;
