@@ -27,7 +27,7 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
     unicode->setChecked(m_eRule == EWordRule::Unicode);
     menu.addSeparator();
     menu.addAction("&Probabilities", command(ID_VIEW_PROBABILITIES));
-    menu.addAction("Save &Picture As...\tCtrl+Shift+S", command(ID_FILE_SAVE_PICTURE));
+    menu.addAction("&Save Picture As...\tCtrl+Shift+S", command(ID_FILE_SAVE_PICTURE));
     menu.addSeparator();
     menu.addAction("&Keys and Mouse...", command(ID_HELP_KEYS));
     menu.addAction("&About PelmarShuffle...", command(ID_APP_ABOUT));

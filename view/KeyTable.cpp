@@ -46,7 +46,7 @@ const std::vector<CKeyRow>& Rows() {
          {Key(Qt::CTRL | Qt::Key_T, ID_FILE_OPEN_TEXT, Shortcut)},
          false},
         {"Ctrl+Shift+S",
-         "Save the picture as PNG or SVG",
+         "Save the picture as PNG, SVG or JPEG",
          {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_S, ID_FILE_SAVE_PICTURE, Shortcut)},
          false},
         {"Ctrl+Plus (or Ctrl+=), Ctrl+Minus",
