@@ -16,13 +16,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* name = new QLabel("PelmarShuffle Version 1.0", this);
     name->setTextFormat(Qt::PlainText);
     name->setGeometry(DialogUnits(40, 10, 119, 8));
-    // The notice takes the rows below its first line too: holder and licence do not
-    // fit in one.
+    // The notice takes the rows below its first line too, and runs on under the OK
+    // button: holder and licence do not fit in one line, and in a face with tall lines
+    // (Noto Sans) no more than two lines fit its height.
     auto* rights = new QLabel(RIGHTS_NOTICE, this);
     rights->setTextFormat(Qt::PlainText);
     rights->setWordWrap(true);
     rights->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rights->setGeometry(DialogUnits(40, 25, 119, 26));
+    rights->setGeometry(DialogUnits(40, 25, 188, 26));
     auto* ok = new QPushButton("OK", this);
     ok->setGeometry(DialogUnits(178, 7, 50, 14));
     ok->setDefault(true);

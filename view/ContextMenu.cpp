@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view's menu of the right button, Shift+F10 and the Menu key.
 #include <QMenu>
+#include <algorithm>
 
 #include "view/PelmarShuffleView.h"
 
@@ -10,6 +11,8 @@ CPoint CPelmarShuffleView::KeyboardMenuPoint() const {
         const CRect word = hovered->GetRect();
         at =
             Geometry().ToWindow(CPoint{(word.left + word.right) / 2, (word.top + word.bottom) / 2});
+        // A word partly inside has its middle outside; the menu still opens inside.
+        at = QPoint(std::clamp(at.x(), 0, width() - 1), std::clamp(at.y(), 0, height() - 1));
     }
     const QPoint global = mapToGlobal(at);
     return {global.x(), global.y()};

@@ -50,7 +50,7 @@ const std::vector<CKeyRow>& Rows() {
          {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_S, ID_FILE_SAVE_PICTURE, Shortcut)},
          false},
         {"Ctrl+Plus (or Ctrl+=), Ctrl+Minus",
-         "Zoom in or out: 100, 125, 150, 200, 250, 300 %",
+         "Zoom in or out: 100, 125, 150, 200, 250, 300 %, as far as the screen shows",
          {Key(Qt::CTRL | Qt::Key_Plus, ID_VIEW_ZOOM_IN, Shortcut),
           Key(Qt::CTRL | Qt::Key_Equal, ID_VIEW_ZOOM_IN, Shortcut),
           Key(Qt::CTRL | Qt::Key_Minus, ID_VIEW_ZOOM_OUT, Shortcut)},

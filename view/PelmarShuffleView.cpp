@@ -8,6 +8,7 @@
 #include <chrono>
 #include <utility>
 
+#include "loader/TextEncoding.h"
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
 #include "view/OpenText.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::chrono::milliseconds kShufflePeriod{20};
 // Screen readers hear of the changing line at most four times a second.
 constexpr std::chrono::milliseconds kAnnouncePeriod{250};
+constexpr std::chrono::milliseconds kNoticePeriod{4000};
 }  // namespace
 
 CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
@@ -76,6 +78,20 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     m_pExploration = std::move(exploration);
     ShowWordContext(&m_pExploration->Words().Context());
     m_eRule = m_pExploration->Rule();
+    // What was said of the text before is no longer so.
+    HideNotice();
+    const std::string& path = m_pExploration->Path();
+    if (m_eRule == EWordRule::Unicode) {
+        if (FileReadsAsWindows1252(path)) {
+            ShowNotice(WINDOWS_1252_NOTICE);
+        }
+    } else if (!m_pExploration->OfferUnicode()) {
+        // A text without words offers Unicode letters in the picture itself.
+        if (const std::string misread = FileByteRuleMisreads(path); !misread.empty()) {
+            ShowNotice(ToQString(misread) +
+                       ". Unicode Letters, in the right-click menu, reads it.");
+        }
+    }
 }
 
 int CPelmarShuffleView::OnCreate() {
@@ -139,6 +155,26 @@ void CPelmarShuffleView::OnMouseMove(CPoint point) {
 void CPelmarShuffleView::OnTimer(unsigned id) {
     if (id == SHUFFLE_TIMER_ID) {
         Changed(m_pExploration->Tick());
+    } else if (id == NOTICE_TIMER_ID) {
+        HideNotice();
+    }
+}
+
+void CPelmarShuffleView::ShowNotice(const QString& text) {
+    m_strNotice = text;
+    SetTimer(NOTICE_TIMER_ID, kNoticePeriod);
+    RedrawWindow();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CPelmarShuffleView::HideNotice() {
+    KillTimer(NOTICE_TIMER_ID);
+    if (!m_strNotice.isEmpty()) {
+        m_strNotice.clear();
+        RedrawWindow();
     }
 }
 
@@ -151,6 +187,10 @@ void CPelmarShuffleView::OnKeyDown(unsigned nChar) {
 void CPelmarShuffleView::Changed(bool changed) {
     if (!changed) {
         return;
+    }
+    // The words the reader turned to take the notice's place.
+    if (m_pExploration->Hovered() != nullptr) {
+        HideNotice();
     }
     RedrawWindow();
     if (QAccessible::isActive()) {

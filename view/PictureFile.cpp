@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/DC.h"
+#include "platform/FileDialog.h"
 #include "platform/QtSurface.h"
 
 QByteArray SvgPicture(QSize size, int dpi, const QTransform& toWindow,
@@ -79,6 +80,7 @@ void AskAndSavePicture(QWidget* parent, const QImage& image, const QByteArray& s
                        "PNG Image (*.png);;SVG Image (*.svg);;JPEG Image (*.jpg *.jpeg)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
+    TypeFilesByName(dialog);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) {
                          dialog.setDefaultSuffix(filter.mid(filter.indexOf("*.") + 2, 3));
