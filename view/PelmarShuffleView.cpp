@@ -8,10 +8,12 @@
 #include <chrono>
 #include <utility>
 
+#include "explore/ShownText.h"
 #include "loader/TextEncoding.h"
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
 #include "view/OpenText.h"
+#include "view/ScriptFonts.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
 
@@ -81,16 +83,27 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     // What was said of the text before is no longer so.
     HideNotice();
     const std::string& path = m_pExploration->Path();
+    QStringList notices;
     if (m_eRule == EWordRule::Unicode) {
         if (FileReadsAsWindows1252(path)) {
-            ShowNotice(WINDOWS_1252_NOTICE);
+            notices << WINDOWS_1252_NOTICE;
+        }
+        // Said once a run for each script: the boxes show it well enough after that.
+        const QFontDatabase::WritingSystem uncovered = UncoveredWritingSystem(
+            ShownText(m_pExploration->Lines()), QFontDatabase::writingSystems());
+        if (uncovered != QFontDatabase::Any && !m_toldUncovered.contains(uncovered)) {
+            m_toldUncovered << uncovered;
+            notices << QString("No installed font has the %1 script: its words show as boxes.")
+                           .arg(QFontDatabase::writingSystemName(uncovered));
         }
     } else if (!m_pExploration->OfferUnicode()) {
         // A text without words offers Unicode letters in the picture itself.
         if (const std::string misread = FileByteRuleMisreads(path); !misread.empty()) {
-            ShowNotice(ToQString(misread) +
-                       ". Unicode Letters, in the right-click menu, reads it.");
+            notices << ToQString(misread) + ". Unicode Letters, in the right-click menu, reads it.";
         }
+    }
+    if (!notices.isEmpty()) {
+        ShowNotice(notices.join(' '));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFontDatabase>
+#include <QList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +55,9 @@ public:
 
     // Shows exploration, made on this view, in place of the current one, keeping the
     // reader's modes; what the next text is read by becomes its rule. A notice says
-    // when Unicode letters read the text as Windows-1252, or when the byte rule
-    // misreads it and Unicode letters would read it.
+    // when Unicode letters read the text as Windows-1252 or show words of a script no
+    // installed font has, or when the byte rule misreads it and Unicode letters would
+    // read it.
     void Show(std::unique_ptr<CExploration> exploration);
     const CExploration& Exploration() const { return *m_pExploration; }
     const CWordTable& Words() const { return m_pExploration->Words(); }
@@ -125,4 +128,6 @@ private:
     CAnnounceThrottle m_announce;
     QString m_strAnnounced;
     QString m_strNotice;
+    // The scripts without a font that a notice has named.
+    QList<QFontDatabase::WritingSystem> m_toldUncovered;
 };

@@ -19,6 +19,7 @@
 #include "platform/FileDialog.h"
 #include "support/ExplorerFixture.h"
 #include "support/ModalScript.h"
+#include "view/ScriptFonts.h"
 
 namespace {
 
@@ -255,6 +256,25 @@ TEST_F(OpenTextTest, AUnicodeTextThatIsNotUtf8IsReadAsWindows1252AndTheWindowSay
               "reads it.");
     ASSERT_TRUE(view.OpenText("utf16.txt", EWordRule::Unicode));
     EXPECT_THAT(Texts(view), ElementsAre("hi", "to"));
+}
+
+TEST(ScriptFontsTest, TheFirstLetterOfAScriptWithoutAFontNamesItsWritingSystem) {
+    using WS = QFontDatabase::WritingSystem;
+    const QList<WS> installed{WS::Latin, WS::Greek};
+    struct Case {
+        const char* text;
+        WS uncovered;
+    };
+    for (const Case& c : {Case{"hello wörld γειά", WS::Any}, Case{"123 — « » €", WS::Any},
+                          Case{"hello ภาษาไทย", WS::Thai}, Case{"नमस्ते", WS::Devanagari},
+                          Case{"שלום مرحبا", WS::Hebrew}, Case{"مرحبا שלום", WS::Arabic},
+                          Case{"日本語", WS::SimplifiedChinese}, Case{"ひらがな", WS::Japanese}}) {
+        EXPECT_EQ(UncoveredWritingSystem(c.text, installed), c.uncovered) << c.text;
+    }
+    // The fonts the package recommends, installed here, have every one of them.
+    EXPECT_EQ(UncoveredWritingSystem("ภาษาไทย नमस्ते שלום مرحبا 日本語 ひらがな",
+                                     QFontDatabase::writingSystems()),
+              WS::Any);
 }
 
 TEST_F(OpenTextTest, UnicodeLettersLoadTheShownTextAgainUnderTheOtherRule) {
