@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "app/KeysDlg.h"
 #include "app/WordProbabilitiesDlg.h"
@@ -14,8 +15,18 @@ namespace {
 constexpr std::array kZoomSteps{100, 125, 150, 200, 250, 300};
 const char kSettings[] = "Settings";
 const char kZoom[] = "Zoom";
-
 }  // namespace
+
+std::vector<int> ZoomSteps(QSize screen) {
+    std::vector<int> steps{kZoomSteps.front()};
+    for (const int step : kZoomSteps) {
+        if (step > steps.back() && PICTURE_WIDTH * step <= screen.width() * 100 &&
+            PICTURE_HEIGHT * step <= screen.height() * 100) {
+            steps.push_back(step);
+        }
+    }
+    return steps;
+}
 
 bool CMainFrame::OnCmdMsg(unsigned id) {
     if (id == ID_VIEW_PROBABILITIES) {
@@ -45,13 +56,6 @@ bool CMainFrame::LeaveFullScreen() {
     return true;
 }
 
-double CMainFrame::ShownScale() const {
-    const QSize screen = this->screen()->availableGeometry().size();
-    const double fits = std::min(static_cast<double>(screen.width()) / PICTURE_WIDTH,
-                                 static_cast<double>(screen.height()) / PICTURE_HEIGHT);
-    return std::max(1.0, std::min(m_nZoom / 100.0, fits));
-}
-
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CFrameWnd::PreCreateWindow(cs)) {
         return false;
@@ -61,8 +65,11 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     const int zoom =
         AfxGetApp() != nullptr ? AfxGetApp()->GetProfileInt(kSettings, kZoom, 100) : 100;
-    m_nZoom =
-        std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom) != kZoomSteps.end() ? zoom : 100;
+    // A zoom remembered from a larger screen shows as the largest step this one holds.
+    const std::vector<int> steps = ZoomSteps(screen()->availableGeometry().size());
+    m_nZoom = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom) != kZoomSteps.end()
+                  ? *std::prev(std::upper_bound(steps.begin(), steps.end(), zoom))
+                  : 100;
     cs.size = QSize(PICTURE_WIDTH, PICTURE_HEIGHT) * ShownScale();
     return true;
 }
@@ -87,18 +94,22 @@ void CMainFrame::OnHelpKeys() {
 }
 
 void CMainFrame::StepZoom(int direction) {
-    const auto step = std::find(kZoomSteps.begin(), kZoomSteps.end(), m_nZoom);
-    if (direction == 0) {
-        m_nZoom = kZoomSteps.front();
-    } else if (direction > 0 && step + 1 != kZoomSteps.end()) {
+    const std::vector<int> steps = ZoomSteps(screen()->availableGeometry().size());
+    const auto step = std::find(steps.begin(), steps.end(), m_nZoom);
+    if (direction == 0 || step == steps.end()) {
+        m_nZoom = steps.front();
+    } else if (direction > 0 && step + 1 != steps.end()) {
         m_nZoom = *(step + 1);
-    } else if (direction < 0 && step != kZoomSteps.begin()) {
+    } else if (direction < 0 && step != steps.begin()) {
         m_nZoom = *(step - 1);
     }
     if (AfxGetApp() != nullptr) {
         AfxGetApp()->WriteProfileInt(kSettings, kZoom, m_nZoom);
     }
     ApplyZoom();
+    if (CPelmarShuffleView* view = View(); view != nullptr) {
+        view->ShowNotice(QString("Zoom %1 %").arg(m_nZoom));
+    }
 }
 
 void CMainFrame::ApplyZoom() {

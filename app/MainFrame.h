@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
+#include <vector>
+
 #include "platform/FrameWnd.h"
 
 class CPelmarShuffleView;
+
+// The zoom steps in percent, of 100, 125, 150, 200, 250 and 300, at which a screen
+// whose free area is `screen` shows the whole picture unfitted: 100 always.
+std::vector<int> ZoomSteps(QSize screen);
 
 // The main window: 640 x 480 pixels at 100 %, fixed, with a title bar and a close box
 // only. It zooms the whole picture in steps, remembered in the settings, and shows it
@@ -14,10 +21,10 @@ public:
     bool OnCmdMsg(unsigned id) override;
     bool LeaveFullScreen() override;
 
-    // The zoom in percent: 100, 125, 150, 200, 250 or 300.
+    // The zoom in percent, one of the steps this screen shows.
     int Zoom() const { return m_nZoom; }
-    // The zoom as shown: held to what the screen holds, never below 100 %.
-    double ShownScale() const;
+    // The zoom as shown.
+    double ShownScale() const { return m_nZoom / 100.0; }
     bool FullScreen() const { return m_bFullScreen; }
 
 protected:
@@ -27,7 +34,8 @@ protected:
 private:
     void OnViewProbabilities();
     void OnHelpKeys();
-    // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0).
+    // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0); the zoom
+    // is remembered and told on the picture.
     void StepZoom(int direction);
     // Sizes the window and scales the view for the zoom; full screen, nothing changes.
     void ApplyZoom();

@@ -8,4 +8,8 @@ class CPelmarShuffleDoc : public CDocument {
 public:
     bool OnNewDocument() override;
     void Serialize(CArchive& ar) override;
+
+protected:
+    // The text the view shows: storing the empty document there would erase it.
+    QString ProtectedFile() const override;
 };

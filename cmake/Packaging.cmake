@@ -64,8 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # What the linked libraries do not name: the SVG icon plugin, and the face that
-# stands in for Arial with Arial's metrics. A face with CJK glyphs lets Chinese and
-# Japanese words show.
+# stands in for Arial with Arial's metrics. Noto's core faces (Greek, Cyrillic, Hebrew,
+# Arabic, Thai, Devanagari and the other scripts) and its CJK faces let the words of
+# every script that Unicode letters find show as glyphs rather than boxes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk")
 include(CPack)

@@ -4,17 +4,42 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "explore/DrawExploration.h"
+
 namespace {
+// At least partly inside the picture: a word a reshuffle slid beyond an edge shows
+// nothing of being hovered.
+bool Visible(const CPlacedWord* word) {
+    const CRect rect = word->GetRect();
+    return rect.right > 0 && rect.left < PICTURE_WIDTH;
+}
+
+// The first visible word from `word` on along `next` (m_pLeft or m_pRight), or null.
+CPlacedWord* VisibleFrom(CPlacedWord* word, CPlacedWord* CPlacedWord::*next) {
+    while (word != nullptr && !Visible(word)) {
+        word = word->*next;
+    }
+    return word;
+}
+
+CPlacedWord* FirstVisible(const CLineTable::Line& line) {
+    return line.empty() ? nullptr : VisibleFrom(line.front().get(), &CPlacedWord::m_pRight);
+}
+
+CPlacedWord* LastVisible(const CLineTable::Line& line) {
+    return line.empty() ? nullptr : VisibleFrom(line.back().get(), &CPlacedWord::m_pLeft);
+}
+
 // Twice the horizontal centre, which stays whole.
 std::int64_t DoubleCentre(const CPlacedWord& word) {
     const CRect rect = word.GetRect();
     return std::int64_t{rect.left} + rect.right;
 }
 
-// The nearest line from `line` in direction `delta` that has words, or -1.
+// The nearest line from `line` in direction `delta` that has visible words, or -1.
 int LineWithWords(const CLineTable& lines, int line, int delta) {
     for (int i = line + delta; i >= 0 && i < LINE_COUNT; i += delta) {
-        if (!lines[i].empty()) {
+        if (FirstVisible(lines[i]) != nullptr) {
             return i;
         }
     }
@@ -26,6 +51,9 @@ CPlacedWord* NearestByCentre(const CLineTable::Line& line, const CPlacedWord& fr
     CPlacedWord* nearest = nullptr;
     std::int64_t best = 0;
     for (const auto& word : line) {
+        if (!Visible(word.get())) {
+            continue;
+        }
         const std::int64_t distance = std::llabs(DoubleCentre(*word) - centre);
         if (nearest == nullptr || distance < best) {
             nearest = word.get();
@@ -43,17 +71,22 @@ std::optional<CHoverTarget> StepHover(const CLineTable& lines, CPlacedWord* from
         if (top == -1) {
             return std::nullopt;
         }
-        return CHoverTarget{lines[top].front().get(), top};
+        return CHoverTarget{FirstVisible(lines[top]), top};
     }
+    // A step that finds no visible word stays where it is.
+    const auto to = [&](CPlacedWord* word) {
+        return CHoverTarget{word != nullptr ? word : from, line};
+    };
     switch (step) {
         case CHoverStep::Left:
-            return CHoverTarget{from->m_pLeft != nullptr ? from->m_pLeft : from, line};
+            return to(from->m_pLeft != nullptr && Visible(from->m_pLeft) ? from->m_pLeft : nullptr);
         case CHoverStep::Right:
-            return CHoverTarget{from->m_pRight != nullptr ? from->m_pRight : from, line};
+            return to(from->m_pRight != nullptr && Visible(from->m_pRight) ? from->m_pRight
+                                                                           : nullptr);
         case CHoverStep::Home:
-            return CHoverTarget{lines[line].front().get(), line};
+            return to(FirstVisible(lines[line]));
         case CHoverStep::End:
-            return CHoverTarget{lines[line].back().get(), line};
+            return to(LastVisible(lines[line]));
         case CHoverStep::Up:
         case CHoverStep::Down: {
             const int next = LineWithWords(lines, line, step == CHoverStep::Up ? -1 : 1);

@@ -20,8 +20,12 @@ std::string ShownLineText(const CLineTable& lines, int line) {
 std::string ShownText(const CLineTable& lines) {
     std::string text;
     for (int line = 0; line < LINE_COUNT; ++line) {
-        text += ShownLineText(lines, line);
-        text += '\n';
+        const std::string words = ShownLineText(lines, line);
+        // A short text leaves lines without words, which are no part of its text.
+        if (!words.empty()) {
+            text += words;
+            text += '\n';
+        }
     }
     return text;
 }

@@ -8,5 +8,5 @@
 // The words shown on line `line`, left to right, separated by single spaces.
 std::string ShownLineText(const CLineTable& lines, int line);
 
-// Every line's shown words, each line ended by a newline.
+// The shown words of every line that has any, each line ended by a newline.
 std::string ShownText(const CLineTable& lines);

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "loader/TextEncoding.h"
+
 namespace {
 
 void Check(UErrorCode status) {
@@ -173,7 +175,7 @@ public:
     CState(ReadBytes read, std::size_t blockSize)
         : m_read(std::move(read)),
           m_nBlock(std::max<std::size_t>(blockSize, 1)),
-          m_bytes(std::max<std::size_t>(m_nBlock, 3)) {
+          m_bytes(m_nBlock) {
         UErrorCode status = U_ZERO_ERROR;
         m_pBreaks.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
         Check(status);
@@ -297,30 +299,29 @@ private:
     }
 
     void DecodeBlock() {
-        std::size_t got = m_read(m_bytes.data(), m_nBlock);
-        const char* from = m_bytes.data();
         if (m_pConverter == nullptr) {
-            // The byte-order mark decides; it needs up to three bytes.
-            while (got < 3) {
-                const std::size_t more =
-                    m_read(m_bytes.data() + got, std::min(m_nBlock, std::size_t{3} - got));
-                if (more == 0) {
-                    break;
-                }
-                got += more;
+            // The byte-order mark decides, else how much of the head is UTF-8.
+            m_bytes.resize(std::max(m_bytes.size(), ENCODING_HEAD_BYTES));
+            bool whole = false;
+            const std::size_t got = ReadHead(m_read, m_bytes.data(), m_nBlock, whole);
+            const std::string_view head(m_bytes.data(), got);
+            Decode(head.data() + OpenConverter(head, whole), head.data() + got, whole);
+            if (whole) {
+                m_bEnded = true;
             }
-            from += OpenConverter(std::string_view(m_bytes.data(), got));
+            return;
         }
-        Decode(from, m_bytes.data() + got, got == 0);
+        const std::size_t got = m_read(m_bytes.data(), m_nBlock);
+        Decode(m_bytes.data(), m_bytes.data() + got, got == 0);
         if (got == 0) {
             m_bEnded = true;
         }
     }
 
-    // Opens the converter that the leading bytes call for and returns how many of them
-    // are a byte-order mark.
-    std::size_t OpenConverter(std::string_view head) {
-        const char* name = "UTF-8";
+    // Opens the converter that the text's head calls for and returns how many of its
+    // bytes are a byte-order mark. whole: the head is the whole text.
+    std::size_t OpenConverter(std::string_view head, bool whole) {
+        const char* name = ReadsAsWindows1252(head, whole) ? "windows-1252" : "UTF-8";
         std::size_t mark = 0;
         if (head.starts_with("\xEF\xBB\xBF")) {
             mark = 3;

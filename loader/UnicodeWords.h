@@ -9,7 +9,8 @@
 
 // The words of a text under Unicode letters. The bytes are UTF-8 (an invalid
 // sequence reads as U+FFFD), or UTF-16 in the byte order of a leading byte-order
-// mark; a UTF-8 byte-order mark is skipped, and U+001A ends the text. ICU's word
+// mark, or Windows-1252 when the text's head is mostly not UTF-8 (TextEncoding.h); a
+// UTF-8 byte-order mark is skipped, and U+001A ends the text. ICU's word
 // break iterator for the root locale cuts it, and each segment whose rule status is
 // letter, kana or ideographic is a word, made by UnicodeWord. Plain C++ over ICU.
 class CUnicodeWordReader {

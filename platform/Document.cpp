@@ -2,6 +2,7 @@
 #include "platform/Document.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -28,6 +29,15 @@ bool OpenFile(QFile& file, int flags, QIODevice::OpenMode mode, QString& error) 
         return false;
     }
     return true;
+}
+
+// Whether the open file fd is the file at path, by whichever name or link it was reached.
+bool IsFile(int fd, const QString& path) {
+    struct stat open {};
+    struct stat named {};
+    return !path.isEmpty() && ::fstat(fd, &open) == 0 &&
+           ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 }  // namespace
 
@@ -69,6 +79,10 @@ void CDocument::SetView(CView* view) {
     m_pView = view;
 }
 
+CView* CDocument::GetView() const {
+    return m_pView;
+}
+
 void CDocument::UpdateAllViews() {
     if (m_pView != nullptr) {
         m_pView->update();
@@ -101,7 +115,19 @@ void CDocument::OnFileSaveAs() {
 
 bool CDocument::OnSaveDocument(const QString& path) {
     QFile file(path);
-    if (!OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly, m_strFileError)) {
+    // Opened whole and emptied only once it is known not to be the protected file.
+    if (!OpenFile(file, O_WRONLY | O_CREAT, QIODevice::WriteOnly, m_strFileError)) {
+        ReportFileError(path, m_strFileError);
+        return false;
+    }
+    if (IsFile(file.handle(), ProtectedFile())) {
+        m_strFileError = "it is the text being shown, which saving the empty document would erase";
+        QMessageBox::warning(AfxGetApp()->MainWidget(), AfxGetApp()->AppName(),
+                             QString("Cannot save \"%1\": %2.").arg(path, m_strFileError));
+        return false;
+    }
+    if (!file.resize(0)) {
+        m_strFileError = file.errorString();
         ReportFileError(path, m_strFileError);
         return false;
     }

@@ -44,11 +44,18 @@ public:
     // Has the view repaint.
     void UpdateAllViews();
 
+protected:
+    CView* GetView() const;
+    // A file that Save must never write over, such as the one the view reads from;
+    // empty for none.
+    virtual QString ProtectedFile() const { return {}; }
+
 private:
     // Asks for a name when there is none; a document opened from a file is never
     // written back, so that storing its empty form cannot wipe the user's file.
     void OnFileSave();
     void OnFileSaveAs();
+    // Stores the document at path, unless path is the protected file under any name.
     bool OnSaveDocument(const QString& path);
 
     QString m_strPathName;

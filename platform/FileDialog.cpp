@@ -1,7 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileDialog.h"
 
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QMimeDatabase>
+#include <QSortFilterProxyModel>
+
+namespace {
+// Icons and types from the file's name, as its contents might never come.
+class CNameIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        return info.isFile() ? QFileIconProvider::icon(File) : QFileIconProvider::icon(info);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) {
+            return QFileIconProvider::type(info);
+        }
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+};
+
+// Clears the patterns Qt set for the filter chosen.
+void ClearPatterns(QFileDialog& dialog) {
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+        model->setNameFilters({});
+    }
+}
+
+class CFirstFilterProxy : public QSortFilterProxyModel {
+public:
+    CFirstFilterProxy(QFileDialog& dialog, std::function<bool(const QString&)> first)
+        : QSortFilterProxyModel(&dialog), m_dialog(dialog), m_first(std::move(first)) {}
+
+    void Refilter() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* model = static_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = model->index(row, 0, parent);
+        return m_dialog.selectedNameFilter() != m_dialog.nameFilters().value(0) ||
+               model->isDir(index) || m_first(model->fileName(index));
+    }
+
+private:
+    QFileDialog& m_dialog;
+    std::function<bool(const QString&)> m_first;
+};
+}  // namespace
 
 CFileDialog::CFileDialog(bool openFileDialog, QWidget* parent)
     : QFileDialog(parent, openFileDialog ? "Open" : "Save As", QString(), "All Files (*.*)") {
@@ -11,13 +59,23 @@ CFileDialog::CFileDialog(bool openFileDialog, QWidget* parent)
     } else {
         selectFile("Untitled");
     }
-    ShowEveryFile();
+    TypeFilesByName(*this);
+    ClearPatterns(*this);
     // Choosing the filter again applies its pattern again.
-    connect(this, &QFileDialog::filterSelected, this, &CFileDialog::ShowEveryFile);
+    connect(this, &QFileDialog::filterSelected, this, [this] { ClearPatterns(*this); });
 }
 
-void CFileDialog::ShowEveryFile() {
-    if (auto* model = findChild<QFileSystemModel*>()) {
-        model->setNameFilters({});
-    }
+void TypeFilesByName(QFileDialog& dialog) {
+    static CNameIconProvider provider;
+    dialog.setIconProvider(&provider);
+}
+
+void ListFiles(QFileDialog& dialog, std::function<bool(const QString& name)> first) {
+    auto* proxy = new CFirstFilterProxy(dialog, std::move(first));
+    dialog.setProxyModel(proxy);
+    ClearPatterns(dialog);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [&dialog, proxy] {
+        ClearPatterns(dialog);
+        proxy->Refilter();
+    });
 }

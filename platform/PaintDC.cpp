@@ -17,3 +17,18 @@ void CPaintDC::BitBlt(const CMemDC& source) {
     m_painter.setCompositionMode(QPainter::CompositionMode_Source);
     m_painter.drawImage(0, 0, pixels);
 }
+
+void CPaintDC::DrawNotice(const QString& text) {
+    constexpr int kMargin = 8;
+    m_painter.resetTransform();
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect window = m_painter.viewport();
+    const QRect textRect = m_painter.fontMetrics()
+                               .boundingRect(window.adjusted(3 * kMargin, 0, -3 * kMargin, 0),
+                                             Qt::AlignHCenter | Qt::TextWordWrap, text)
+                               .adjusted(-kMargin, -kMargin / 2, kMargin, kMargin / 2);
+    const QRect box = textRect.translated(0, window.bottom() - kMargin - textRect.bottom());
+    m_painter.fillRect(box, Qt::black);
+    m_painter.setPen(Qt::white);
+    m_painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+}

@@ -14,6 +14,9 @@ public:
 
     // Copies the picture of source to the window's top-left corner, pixel for pixel.
     void BitBlt(const CMemDC& source);
+    // Draws a short notice over the window's bottom edge, on the window alone: it is
+    // no part of the picture.
+    void DrawNotice(const QString& text);
 
 private:
     QPainter m_painter;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view's menu of the right button, Shift+F10 and the Menu key.
 #include <QMenu>
+#include <algorithm>
 
 #include "view/PelmarShuffleView.h"
 
@@ -10,6 +11,8 @@ CPoint CPelmarShuffleView::KeyboardMenuPoint() const {
         const CRect word = hovered->GetRect();
         at =
             Geometry().ToWindow(CPoint{(word.left + word.right) / 2, (word.top + word.bottom) / 2});
+        // A word partly inside has its middle outside; the menu still opens inside.
+        at = QPoint(std::clamp(at.x(), 0, width() - 1), std::clamp(at.y(), 0, height() - 1));
     }
     const QPoint global = mapToGlobal(at);
     return {global.x(), global.y()};
@@ -27,7 +30,7 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
     unicode->setChecked(m_eRule == EWordRule::Unicode);
     menu.addSeparator();
     menu.addAction("&Probabilities", command(ID_VIEW_PROBABILITIES));
-    menu.addAction("Save &Picture As...\tCtrl+Shift+S", command(ID_FILE_SAVE_PICTURE));
+    menu.addAction("&Save Picture As...\tCtrl+Shift+S", command(ID_FILE_SAVE_PICTURE));
     menu.addSeparator();
     menu.addAction("&Keys and Mouse...", command(ID_HELP_KEYS));
     menu.addAction("&About PelmarShuffle...", command(ID_APP_ABOUT));

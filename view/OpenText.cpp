@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMimeData>
+#include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 
+#include "platform/FileDialog.h"
 #include "platform/Guarded.h"
 #include "platform/WinApp.h"
 #include "view/PelmarShuffleView.h"
@@ -20,6 +24,7 @@
 namespace {
 const QString kSettings = "Settings";
 const QString kUnicodeLetters = "UnicodeLetters";
+constexpr int kOpenTextWidth = 800;
 }  // namespace
 
 bool UnicodeLettersRemembered() {
@@ -57,9 +62,21 @@ bool CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule) {
 void CPelmarShuffleView::OnOpenText() {
     QFileDialog dialog(this, "Open Text",
                        QFileInfo(QFile::decodeName(m_pExploration->Path().c_str())).path(),
-                       "Text files (*.txt);;All Files (*)");
+                       "Text files (*.txt and names without a dot);;All Files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    TypeFilesByName(dialog);
+    // README, COPYING and the like are texts too.
+    ListFiles(dialog, [](const QString& name) {
+        return name.endsWith(".txt", Qt::CaseInsensitive) || !name.contains('.');
+    });
+    // The detailed listing's columns, the size with its unit, shown whole.
+    dialog.resize(std::max(dialog.width(), kOpenTextWidth), dialog.height());
+    if (auto* details = dialog.findChild<QTreeView*>("treeView"); details != nullptr) {
+        for (int column = 1; column < details->header()->count(); ++column) {
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         OpenText(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString(), m_eRule);
     }
@@ -73,8 +90,18 @@ void CPelmarShuffleView::OnUnicodeLetters() {
 }
 
 void CPelmarShuffleView::OnDropFiles(const std::vector<std::string>& paths) {
-    if (!paths.empty()) {
-        OpenText(paths.front(), m_eRule);
+    if (paths.empty()) {
+        return;
+    }
+    OpenText(paths.front(), m_eRule);
+    if (paths.size() > 1) {
+        const QString first = QFileInfo(QFile::decodeName(paths.front().c_str())).fileName();
+        const std::size_t others = paths.size() - 1;
+        ShowNotice(
+            QString("One text at a time: \"%1\" was opened, %2.")
+                .arg(first, others == 1
+                                ? QString("the other dropped file was not")
+                                : QString("the %1 other dropped files were not").arg(others)));
     }
 }
 

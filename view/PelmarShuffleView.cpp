@@ -7,10 +7,13 @@
 #include <chrono>
 #include <utility>
 
+#include "explore/ShownText.h"
+#include "loader/TextEncoding.h"
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
 #include "platform/Shortcut.h"
 #include "view/OpenText.h"
+#include "view/ScriptFonts.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
 
@@ -18,6 +21,7 @@ namespace {
 constexpr std::chrono::milliseconds kShufflePeriod{20};
 // Screen readers hear of the changing line at most four times a second.
 constexpr std::chrono::milliseconds kAnnouncePeriod{250};
+constexpr std::chrono::milliseconds kNoticePeriod{4000};
 }  // namespace
 
 CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
@@ -72,6 +76,31 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     m_pExploration = std::move(exploration);
     ShowWordContext(&m_pExploration->Words().Context());
     m_eRule = m_pExploration->Rule();
+    // What was said of the text before is no longer so.
+    HideNotice();
+    const std::string& path = m_pExploration->Path();
+    QStringList notices;
+    if (m_eRule == EWordRule::Unicode) {
+        if (FileReadsAsWindows1252(path)) {
+            notices << WINDOWS_1252_NOTICE;
+        }
+        // Said once a run for each script: the boxes show it well enough after that.
+        const QFontDatabase::WritingSystem uncovered = UncoveredWritingSystem(
+            ShownText(m_pExploration->Lines()), QFontDatabase::writingSystems());
+        if (uncovered != QFontDatabase::Any && !m_toldUncovered.contains(uncovered)) {
+            m_toldUncovered << uncovered;
+            notices << QString("No installed font has the %1 script: its words show as boxes.")
+                           .arg(QFontDatabase::writingSystemName(uncovered));
+        }
+    } else if (!m_pExploration->OfferUnicode()) {
+        // A text without words offers Unicode letters in the picture itself.
+        if (const std::string misread = FileByteRuleMisreads(path); !misread.empty()) {
+            notices << ToQString(misread) + ". Unicode Letters, in the right-click menu, reads it.";
+        }
+    }
+    if (!notices.isEmpty()) {
+        ShowNotice(notices.join(' '));
+    }
 }
 
 int CPelmarShuffleView::OnCreate() {
@@ -135,6 +164,26 @@ void CPelmarShuffleView::OnMouseMove(CPoint point) {
 void CPelmarShuffleView::OnTimer(unsigned id) {
     if (id == SHUFFLE_TIMER_ID) {
         Changed(m_pExploration->Tick());
+    } else if (id == NOTICE_TIMER_ID) {
+        HideNotice();
+    }
+}
+
+void CPelmarShuffleView::ShowNotice(const QString& text) {
+    m_strNotice = text;
+    SetTimer(NOTICE_TIMER_ID, kNoticePeriod);
+    RedrawWindow();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CPelmarShuffleView::HideNotice() {
+    KillTimer(NOTICE_TIMER_ID);
+    if (!m_strNotice.isEmpty()) {
+        m_strNotice.clear();
+        RedrawWindow();
     }
 }
 
@@ -147,6 +196,10 @@ void CPelmarShuffleView::OnKeyDown(unsigned nChar) {
 void CPelmarShuffleView::Changed(bool changed) {
     if (!changed) {
         return;
+    }
+    // The words the reader turned to take the notice's place.
+    if (m_pExploration->Hovered() != nullptr) {
+        HideNotice();
     }
     RedrawWindow();
     if (QAccessible::isActive()) {

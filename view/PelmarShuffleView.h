@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFontDatabase>
+#include <QList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ struct CGivenText;
 class QImage;
 
 inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
+// Ends a notice that is shown on the window for a while.
+inline constexpr unsigned NOTICE_TIMER_ID = 70;
 
 // The window in which a text is shown and explored. It owns the exploration of the
 // shown text, the off-screen picture, the zoom and the fit; each handler hands its
@@ -50,7 +54,10 @@ public:
     void OnUnicodeLetters();
 
     // Shows exploration, made on this view, in place of the current one, keeping the
-    // reader's modes; what the next text is read by becomes its rule.
+    // reader's modes; what the next text is read by becomes its rule. A notice says
+    // when Unicode letters read the text as Windows-1252 or show words of a script no
+    // installed font has, or when the byte rule misreads it and Unicode letters would
+    // read it.
     void Show(std::unique_ptr<CExploration> exploration);
     const CExploration& Exploration() const { return *m_pExploration; }
     const CWordTable& Words() const { return m_pExploration->Words(); }
@@ -69,6 +76,12 @@ public:
     // The last picture painted off screen; null before the first paint.
     const QImage* Picture() const;
 
+    // Shows text over the window, not in the picture, for a few seconds or until the
+    // pointer or a key hovers a word.
+    void ShowNotice(const QString& text);
+    // The notice shown now; empty when there is none.
+    const QString& Notice() const { return m_strNotice; }
+
     bool OnCmdMsg(unsigned id) override;
 
 protected:
@@ -82,7 +95,8 @@ protected:
     // Offers Open Text, Unicode Letters, the word probabilities, the picture's saving,
     // the keys and the About box.
     void OnContextMenu(CPoint point) override;
-    // A file dropped from a file manager is opened as the text; of several, the first.
+    // A file dropped from a file manager is opened as the text; of several, the first,
+    // and a notice says the others were not.
     void OnDropFiles(const std::vector<std::string>& paths);
     bool OnEraseBkgnd(CPaintDC* pDC) override;
     void OnDraw(CPaintDC* pDC) override;
@@ -95,13 +109,14 @@ private:
     // at once and tells assistive technology, a few times a second at most.
     void Changed(bool changed);
     void AnnounceLine();
+    void HideNotice();
     void DrawPicture(CDC& dc);
     void OnEditCopy();
     void OnFileSavePicture();
     // Escape leaves full screen first, else closes the program.
     void OnEscape();
-    // Where a menu asked for from the keyboard shows: at the hovered word, else at the
-    // window's centre; in screen pixels.
+    // Where a menu asked for from the keyboard shows: at the hovered word, within the
+    // window, else at the window's centre; in screen pixels.
     CPoint KeyboardMenuPoint() const;
 
     CGivenText* m_pGivenText;
@@ -112,4 +127,7 @@ private:
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
     CAnnounceThrottle m_announce;
     QString m_strAnnounced;
+    QString m_strNotice;
+    // The scripts without a font that a notice has named.
+    QList<QFontDatabase::WritingSystem> m_toldUncovered;
 };

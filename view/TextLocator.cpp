@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "platform/FileDialog.h"
 #include "view/PelmarShuffleView.h"
 
 void TellTextFailure(QWidget* parent, const std::string& path, const std::string& why) {
@@ -35,6 +36,7 @@ bool LocateText(CPelmarShuffleView& view, CGivenText* given) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("txt");
     dialog.selectFile("Pelmar.txt");
+    TypeFilesByName(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }

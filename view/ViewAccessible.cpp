@@ -19,8 +19,10 @@ QString CViewAccessible::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name:
             return "Shown words";
-        case QAccessible::Description:
-            return KeysDescription();
+        case QAccessible::Description: {
+            const QString& notice = static_cast<const CPelmarShuffleView&>(*widget()).Notice();
+            return notice.isEmpty() ? KeysDescription() : notice + ' ' + KeysDescription();
+        }
         case QAccessible::Value:
             return LineText(static_cast<const CPelmarShuffleView&>(*widget()));
         default:

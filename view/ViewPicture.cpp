@@ -53,6 +53,9 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
         DrawPicture(*m_pMemDC);
     }
     pDC->BitBlt(*m_pMemDC);
+    if (!m_strNotice.isEmpty()) {
+        pDC->DrawNotice(m_strNotice);
+    }
 }
 
 void CPelmarShuffleView::DrawPicture(CDC& dc) {

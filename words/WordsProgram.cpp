@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 
+#include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
 #include "model/WordTable.h"
 #include "words/LoadWords.h"
@@ -51,10 +52,20 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             break;
     }
     // Standard input cannot be read a second time to look.
-    if (words.Entries().empty() && !options.m_bUnicode && options.m_strPath != "-" &&
-        FileHasUnicodeWords(options.m_strPath)) {
-        err << "pelmarshuffle-words: " << DescribeText(options.m_strPath)
+    if (options.m_strPath == "-") {
+        return;
+    }
+    const std::string text = DescribeText(options.m_strPath);
+    if (options.m_bUnicode) {
+        if (FileReadsAsWindows1252(options.m_strPath)) {
+            err << "pelmarshuffle-words: " << text << ": " << WINDOWS_1252_NOTICE << '\n';
+        }
+    } else if (words.Entries().empty() && FileHasUnicodeWords(options.m_strPath)) {
+        err << "pelmarshuffle-words: " << text
             << " has no words of the letters A to Z; --unicode reads its other letters as words\n";
+    } else if (const std::string misread = FileByteRuleMisreads(options.m_strPath);
+               !misread.empty()) {
+        err << "pelmarshuffle-words: " << text << ": " << misread << "; --unicode reads it\n";
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -10,6 +11,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "explore/ShownText.h"
 #include "support/AppFixture.h"
@@ -44,15 +47,13 @@ protected:
             .remove("Settings/Zoom");
     }
 
-    // The zoom the window can show on this screen.
-    static double Fitting(double zoom) {
-        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        return std::max(1.0, std::min({zoom, screen.width() / 640.0, screen.height() / 480.0}));
+    static std::vector<int> Steps() {
+        return ZoomSteps(QGuiApplication::primaryScreen()->availableGeometry().size());
     }
 
     static void ExpectShownAt(CMainFrame& frame, int percent) {
         EXPECT_EQ(frame.Zoom(), percent);
-        const double scale = Fitting(percent / 100.0);
+        const double scale = percent / 100.0;
         EXPECT_DOUBLE_EQ(frame.ShownScale(), scale);
         EXPECT_DOUBLE_EQ(ViewOf(frame).Geometry().Scale(), scale);
         QTest::qWait(20);
@@ -60,21 +61,46 @@ protected:
     }
 };
 
-TEST_F(KeysAndZoomTest, ZoomStepsUpAndDownWithinItsLimitsAndIsRemembered) {
+TEST(ZoomStepsTest, AStepTheScreenWouldShowSmallerIsLeftOut) {
+    struct Case {
+        QSize screen;
+        std::vector<int> steps;
+    };
+    for (const Case& c :
+         {Case{{1024, 768}, {100, 125, 150}}, Case{{1920, 1080}, {100, 125, 150, 200}},
+          Case{{1280, 960}, {100, 125, 150, 200}},
+          Case{{3840, 2160}, {100, 125, 150, 200, 250, 300}}, Case{{600, 400}, {100}}}) {
+        EXPECT_EQ(ZoomSteps(c.screen), c.steps) << c.screen.width() << " x " << c.screen.height();
+    }
+}
+
+TEST_F(KeysAndZoomTest, ZoomStepsUpAndDownWithinWhatTheScreenShowsAndIsRemembered) {
+    const std::vector<int> steps = Steps();
+    ASSERT_GE(steps.size(), 2u) << "the test screen shows 125 %";
+    ASSERT_LT(steps.size(), 6u) << "the test screen leaves steps out";
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app,
                      [&](CMainFrame& frame) {
+                         CPelmarShuffleView& view = ViewOf(frame);
                          ExpectShownAt(frame, 100);
+                         EXPECT_TRUE(view.Notice().isEmpty());
                          Press(frame, Qt::CTRL | Qt::Key_Minus);
                          ExpectShownAt(frame, 100);
-                         int expected[] = {125, 150, 200, 250, 300, 300};
-                         for (int i = 0; i < 6; ++i) {
+                         for (std::size_t i = 1; i <= steps.size(); ++i) {
                              Press(frame,
                                    i % 2 == 0 ? Qt::CTRL | Qt::Key_Plus : Qt::CTRL | Qt::Key_Equal);
-                             ExpectShownAt(frame, expected[i]);
+                             const int shown = steps[std::min(i, steps.size() - 1)];
+                             ExpectShownAt(frame, shown);
+                             EXPECT_EQ(view.Notice(), QString("Zoom %1 %").arg(shown));
+                             EXPECT_EQ(SettingsValue("Settings/Zoom").toInt(), shown)
+                                 << "the zoom shown is the one remembered";
                          }
+                         // Told on the window, not in the picture.
+                         EXPECT_TRUE(QAccessible::queryAccessibleInterface(&view)
+                                         ->text(QAccessible::Description)
+                                         .startsWith(view.Notice()));
                          Press(frame, Qt::CTRL | Qt::Key_Minus);
-                         ExpectShownAt(frame, 250);
+                         ExpectShownAt(frame, steps[steps.size() - 2]);
                          Press(frame, Qt::CTRL | Qt::Key_0);
                          ExpectShownAt(frame, 100);
                          Press(frame, Qt::CTRL | Qt::Key_Plus);
@@ -85,12 +111,16 @@ TEST_F(KeysAndZoomTest, ZoomStepsUpAndDownWithinItsLimitsAndIsRemembered) {
     CPelmarShuffleApp again({}, {});
     EXPECT_EQ(RunApp(again, [&](CMainFrame& frame) { ExpectShownAt(frame, 125); }), 0);
 
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-              "PelmarShuffle")
-        .setValue("Settings/Zoom", 175);
-    CPelmarShuffleApp odd({}, {});
-    EXPECT_EQ(RunApp(odd, [&](CMainFrame& frame) { ExpectShownAt(frame, 100); }), 0)
-        << "a zoom that is not a step reads as 100 %";
+    for (const auto& [remembered, shown] : {std::pair{300, steps.back()}, std::pair{175, 100}}) {
+        QSettings(QSettings::IniFormat, QSettings::UserScope,
+                  "Local AppWizard-Generated Applications", "PelmarShuffle")
+            .setValue("Settings/Zoom", remembered);
+        CPelmarShuffleApp later({}, {});
+        EXPECT_EQ(RunApp(later, [&](CMainFrame& frame) { ExpectShownAt(frame, shown); }), 0)
+            << "remembered " << remembered
+            << ": a step too large for the screen shows as the "
+               "largest it holds, one that is no step as 100 %";
+    }
 }
 
 TEST_F(KeysAndZoomTest, FullScreenFitsThePictureAndEscapeLeavesItBeforeItCloses) {
@@ -135,13 +165,13 @@ TEST_F(KeysAndZoomTest, CopyPutsTheHoveredLineOrElseEveryLineOnTheClipboard) {
                          QClipboard& clipboard = *QGuiApplication::clipboard();
                          Press(frame, Qt::CTRL | Qt::Key_C);
                          QString all;
-                         for (int line = 0; line < LINE_COUNT; ++line) {
+                         for (int line = 0; line < 3; ++line) {
                              all +=
                                  QString::fromStdString(ShownLineText(view.Lines(), line)) + '\n';
                          }
-                         EXPECT_EQ(clipboard.text(), all);
+                         EXPECT_EQ(clipboard.text(), all) << "the 19 lines without words left out";
                          EXPECT_TRUE(all.startsWith("waa wba wca")) << all.toStdString();
-                         EXPECT_EQ(all.count('\n'), 22);
+                         EXPECT_EQ(all.count(' '), 57);
 
                          Press(frame, QKeyCombination(Qt::Key_Down));
                          Press(frame, QKeyCombination(Qt::Key_Down));

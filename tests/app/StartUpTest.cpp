@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -240,6 +241,50 @@ TEST_F(StartUpTest, SaveAsksForANameOnceAndAsksBeforeReplacing) {
     EXPECT_EQ(script.answered, 2);
     EXPECT_EQ(SettingsValue("Recent File List/File1"),
               QDir::current().absoluteFilePath("taken.dat"));
+}
+
+// The empty document stored over the shown text would erase it, under whatever name
+// the reader gives that file.
+TEST_F(StartUpTest, SaveAsRefusesTheShownTextUnderEveryName) {
+    const std::string text = "the shown text must stay";
+    WriteFile("Pelmar.txt", text);
+    std::filesystem::create_symlink("Pelmar.txt", "symbolic.txt");
+    std::filesystem::create_hard_link("Pelmar.txt", "hard.txt");
+    WriteFile("other.txt", "another file");
+    std::deque<Step> steps;
+    for (const char* name : {"Pelmar.txt", "symbolic.txt", "hard.txt"}) {
+        const QString path = QDir::current().absoluteFilePath(name);
+        steps.insert(steps.end(),
+                     {ChooseFile("Save As", name), ReplaceIt(),
+                      ExpectMessage(QString("Cannot save \"%1\": it is the text being shown, "
+                                            "which saving the empty document would erase.")
+                                        .arg(path))});
+    }
+    steps.insert(steps.end(),
+                 {ChooseFile("Save As", "other.txt"), ReplaceIt(),
+                  ExpectMessage(QString("Cannot save \"%1\": it is the text being shown, "
+                                        "which saving the empty document would erase.")
+                                    .arg(QDir::current().absoluteFilePath("other.txt")))});
+    ModalScript script(std::move(steps));
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         for (int save = 0; save < 3; ++save) {
+                             Press(frame, Qt::CTRL | Qt::Key_S);
+                             EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
+                             EXPECT_EQ(Bytes("Pelmar.txt"), text) << "save " << save;
+                         }
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                         EXPECT_EQ(Bytes("other.txt"), "") << "any other file is replaced";
+                         // Ctrl+S on the saved name, once the text shown is that file.
+                         WriteFile("other.txt", "words of another text");
+                         ASSERT_TRUE(ViewOf(frame).OpenText("other.txt", EWordRule::Bytes));
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                         EXPECT_EQ(Bytes("other.txt"), "words of another text");
+                     }),
+              0);
+    EXPECT_EQ(script.answered, 12);
+    EXPECT_EQ(Bytes("Pelmar.txt"), text);
 }
 
 TEST_F(StartUpTest, TheRecentFileListKeepsTheFourNewestFirstAcrossRuns) {
@@ -477,10 +522,17 @@ TEST_F(StartUpTest, TheRightButtonMenuReachesTheProbabilities) {
                             EXPECT_THAT(MenuTexts(*menu),
                                         ::testing::ElementsAre(
                                             "Open &Text...\tCtrl+T", "&Unicode Letters", "",
-                                            "&Probabilities", "Save &Picture As...\tCtrl+Shift+S",
+                                            "&Probabilities", "&Save Picture As...\tCtrl+Shift+S",
                                             "", "&Keys and Mouse...", "&About PelmarShuffle..."));
-                            ActionNamed(*menu, "&Probabilities")->trigger();
-                            menu->close();
+                            QStringList mnemonics;
+                            for (const QString& text : MenuTexts(*menu)) {
+                                if (!text.isEmpty()) {
+                                    mnemonics << text.mid(text.indexOf('&') + 1, 1).toLower();
+                                }
+                            }
+                            EXPECT_EQ(mnemonics.removeDuplicates(), 0) << "one item a key";
+                            // A mnemonic of its own runs the item at once.
+                            QTest::keyClick(menu, Qt::Key_P);
                         },
                         [&](QWidget& shown) {
                             listed = shown.windowTitle() == "Display word probabilities - ";

@@ -59,6 +59,24 @@ protected:
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
+    // A key step from word index of line: it goes to word toIndex of line toLine.
+    struct StepCase {
+        int line;
+        int index;
+        CHoverStep step;
+        int toLine;
+        int toIndex;
+    };
+    void ExpectStep(const StepCase& c) {
+        SCOPED_TRACE(testing::Message() << "from " << c.line << "." << c.index << " step "
+                                        << static_cast<int>(c.step));
+        CRandom random;
+        ASSERT_TRUE(E().HoverAt(Inside(*Word(c.line, c.index)), random));
+        EXPECT_TRUE(E().Step(c.step, random));
+        EXPECT_EQ(E().HoverLine(), c.toLine);
+        EXPECT_EQ(E().Hovered(), Word(c.toLine, c.toIndex));
+    }
+
     CFakeWindow m_window;
     std::unique_ptr<CExploration> m_exploration;
 };
@@ -96,14 +114,7 @@ TEST_F(ExplorationTest, WhereTwoLinesOverlapTheUpperLineWins) {
 TEST_F(ExplorationTest, KeyStepsMoveAlongTheLineAndToTheNearestWordOfTheNextLine) {
     // Line 0 of long words over line 1 of short ones, then line 2 of long ones again.
     Load(UniqueWords(20, "lengthy") + UniqueWords(20, "q") + UniqueWords(20, "extended"));
-    struct Case {
-        int line;
-        int index;
-        CHoverStep step;
-        int toLine;
-        int toIndex;
-    };
-    const Case cases[] = {
+    const StepCase cases[] = {
         {1, 5, CHoverStep::Left, 1, 4},  {1, 5, CHoverStep::Right, 1, 6},
         {1, 0, CHoverStep::Left, 1, 0},  {1, 19, CHoverStep::Right, 1, 19},
         {1, 5, CHoverStep::Home, 1, 0},  {1, 5, CHoverStep::End, 1, 19},
@@ -111,15 +122,33 @@ TEST_F(ExplorationTest, KeyStepsMoveAlongTheLineAndToTheNearestWordOfTheNextLine
         {0, 2, CHoverStep::Down, 1, 6},  {1, 7, CHoverStep::Up, 0, 2},
         {1, 19, CHoverStep::Down, 2, 6}, {2, 0, CHoverStep::Up, 1, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.line << "." << c.index << " step "
-                                        << static_cast<int>(c.step));
-        CRandom random;
-        ASSERT_TRUE(E().HoverAt(Inside(*Word(c.line, c.index)), random));
-        EXPECT_TRUE(E().Step(c.step, random));
-        EXPECT_EQ(E().HoverLine(), c.toLine);
-        EXPECT_EQ(E().Hovered(), Word(c.toLine, c.toIndex));
+    for (const StepCase& c : cases) {
+        ExpectStep(c);
     }
+}
+
+// Words 68 pixels apart: the 10th word of a long line (index 9, at 612) is the last
+// that reaches into the 640-pixel picture.
+TEST_F(ExplorationTest, KeyStepsStopAtTheWordsInsideThePicture) {
+    Load(UniqueWords(20, "lengthy") + UniqueWords(20, "lengthy"));
+    // Line 1 slid left, as reshuffles may slide it: its first word lies wholly outside.
+    for (const auto& word : E().Lines()[1]) {
+        word->m_x -= 100;
+    }
+    const StepCase cases[] = {
+        {0, 0, CHoverStep::End, 0, 9},   {0, 9, CHoverStep::Right, 0, 9},
+        {0, 9, CHoverStep::Left, 0, 8},  {1, 5, CHoverStep::Home, 1, 1},
+        {1, 1, CHoverStep::Left, 1, 1},  {1, 5, CHoverStep::End, 1, 10},
+        {0, 9, CHoverStep::Down, 1, 10}, {1, 1, CHoverStep::Up, 0, 0},
+    };
+    for (const StepCase& c : cases) {
+        ExpectStep(c);
+        const CRect rect = E().Hovered()->GetRect();
+        EXPECT_TRUE(rect.right > 0 && rect.left < PICTURE_WIDTH) << "inside the picture";
+    }
+    E().HoverAt({-50, -50});
+    E().Step(CHoverStep::Down);
+    EXPECT_EQ(E().Hovered(), Word(0, 0));
 }
 
 TEST_F(ExplorationTest, WithNothingHoveredEveryStepTakesTheTopLinesFirstWord) {
@@ -177,8 +206,8 @@ TEST_F(ExplorationTest, CopyTakesTheHoveredLineElseEveryLineAndTheSpokenLineTheT
     Load(UniqueWords(20, "a") + "second line words");
     std::string all = UniqueWords(20, "a");
     all.back() = '\n';
-    all += "second line words\n" + std::string(20, '\n');
-    EXPECT_EQ(E().CopiedText(), all);
+    all += "second line words\n";
+    EXPECT_EQ(E().CopiedText(), all) << "the 20 lines without words are left out";
     EXPECT_EQ(E().SpokenLine(), UniqueWords(20, "a").substr(0, all.find('\n')));
 
     E().HoverAt(Inside(*Word(0, 0)));

@@ -17,6 +17,7 @@
 
 #include "FuzzTarget.h"
 #include "explore/Exploration.h"
+#include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
 #include "support/FakeWindow.h"
 #include "support/UnicodeReference.h"
@@ -55,9 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& word : words) {
         Require(WordFault(word));
     }
-    // The same words as one break iterator over the whole text finds.
+    // The same words as one break iterator over the whole text finds, for a text read
+    // as UTF-8.
     if (!bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
-        !bytes.starts_with("\xFE\xFF")) {
+        !bytes.starts_with("\xFE\xFF") &&
+        !ReadsAsWindows1252(bytes.substr(0, ENCODING_HEAD_BYTES),
+                            bytes.size() <= ENCODING_HEAD_BYTES)) {
         Require(ReferenceUnicodeWords(bytes) == words ? "" : "other words than whole-text cutting");
     }
     // Where a block ends must not change where words end.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "loader/ReadWords.h"
+#include "loader/TextEncoding.h"
 #include "platform/StdioFile.h"
 #include "support/FakeWindow.h"
 #include "support/ModelGlobals.h"
@@ -68,11 +69,13 @@ TEST_F(UnicodeWordsTest, CutsLettersOfEveryScriptIntoLowerCaseWordsInNfc) {
         {"42 3.14 — … « » € + 7th", {"7th"}},
         {"", {}},
         {"one\r\ntwo\rthree\nfour", {"one", "two", "three", "four"}},
-        // A UTF-8 byte-order mark is skipped; invalid bytes read as U+FFFD, which
-        // separates words.
+        // A UTF-8 byte-order mark is skipped; in a text mostly of UTF-8, invalid bytes
+        // read as U+FFFD, which separates words; a text mostly of other bytes is
+        // Windows-1252.
         {"\xEF\xBB\xBFHello", {"hello"}},
-        {"caf\xE9s ok\xC3", {"caf", "s", "ok"}},
-        {"\xFF\xFF\xFFword", {"word"}},
+        {"caf\xC3\xA9 caf\xE9s ok", {"café", "caf", "s", "ok"}},
+        {"caf\xE9s ok\xC3", {"cafés", "okã"}},
+        {"\xFF\xFF\xFFword", {"ÿÿÿword"}},
         {"ab\x1A"
          "cd",
          {"ab"}},
@@ -132,20 +135,88 @@ TEST(UnicodeWordReaderTest, CutsAsOneBreakIteratorOverTheWholeText) {
     EXPECT_EQ(ReadAll(text, 3), ReferenceUnicodeWords(text));
 }
 
+// "l'été dernier j'ai vu l'océan pour la première fois" in ISO-8859-1, as a user met it.
+const std::string kLatin1French =
+    "l'\xE9t\xE9 dernier j'ai vu l'oc\xE9\x61n pour la premi\xE8re fois. \x80 \x81 fin";
+
+TEST(UnicodeWordReaderTest, ATextMostlyNotUtf8IsReadAsWindows1252) {
+    EXPECT_THAT(ReadAll(kLatin1French), ElementsAre("l'été", "dernier", "j'ai", "vu", "l'océan",
+                                                    "pour", "la", "première", "fois", "fin"));
+    for (const std::size_t block : {1, 5, 64}) {
+        EXPECT_EQ(ReadAll(kLatin1French, block), ReadAll(kLatin1French)) << "blocks of " << block;
+    }
+    struct Case {
+        std::string text;
+        bool windows1252;
+    };
+    const Case cases[] = {
+        {kLatin1French, true},
+        {"caf\xC3\xA9 na\xC3\xAFve \xE9t\xE9", false},  // two runs of four: not more than half
+        {"caf\xC3\xA9 \xE9t\xE9", true},                // two of three
+        {"\xE9t\xE9 caf\xC3\xA9 \xE0", true},
+        {"plain ASCII", false},
+        {"\xEF\xBB\xBF\xE9t\xE9", false},  // a byte-order mark says UTF-8
+        {"\xFF\xFE\xE9\x00", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadsAsWindows1252(c.text, true), c.windows1252) << c.text;
+        EXPECT_EQ(FileReadsAsWindows1252(TempFile(c.text).Path()), c.windows1252) << c.text;
+    }
+    // A few bad sequences among good ones are the UTF-8 text's own faults.
+    EXPECT_THAT(ReadAll("caf\xC3\xA9 na\xC3\xAFve \xE9t\xE9"), ElementsAre("café", "naïve", "t"));
+    // A run the head's end cuts short is not judged before the rest has come.
+    EXPECT_FALSE(ReadsAsWindows1252("caf\xC3", false));
+    EXPECT_FALSE(FileReadsAsWindows1252("/nonexistent/text.txt"));
+}
+
+TEST(TextEncodingTest, TheByteRuleSaysWhyItMisreadsATextThatUnicodeLettersRead) {
+    struct Case {
+        std::string text;
+        std::string misread;
+    };
+    const std::string fifth = "More than a fifth of the text's letters lie beyond A to Z";
+    const Case cases[] = {
+        {Utf16(u"Hello", false), "The text is UTF-16"},
+        {Utf16(u"Hello", true), "The text is UTF-16"},
+        {"\xEF\xBB\xBFHello", "The text is UTF-8, as its byte-order mark says"},
+        {"ELF\x01\x00\x00 binary"s, "This is not a text: it holds NUL bytes"},
+        {"Привет, мир", fifth},
+        {"\xE9t\xE9 \xE0 la plage", fifth},                   // Windows-1252: 3 of 11
+        {"caf\xC3\xA9 au lait, s'il vous pla\xC3\xAEt", ""},  // 2 of 22
+        {"abcd\xC3\xA9", ""},                                 // one of five: not more
+        {"abc\xC3\xA9", fifth},
+        {"plain words 123", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ByteRuleMisreads(c.text, true), c.misread) << c.text;
+        EXPECT_EQ(FileByteRuleMisreads(TempFile(c.text).Path()), c.misread) << c.text;
+    }
+    EXPECT_EQ(FileByteRuleMisreads("/nonexistent/text.txt"), "");
+}
+
+// The head that decides the decoding is read first; the words read before an error
+// after it come out before the error.
 TEST(UnicodeWordReaderTest, AReadErrorPassesThrough) {
-    int calls = 0;
-    CUnicodeWordReader reader(
-        [&](char* buffer, std::size_t) -> std::size_t {
-            if (++calls > 1) {
+    std::size_t read = 0;
+    const auto reading = [&](std::size_t failFrom) {
+        read = 0;
+        return [&read, failFrom](char* buffer, std::size_t) -> std::size_t {
+            if (read >= failFrom) {
                 throw std::runtime_error("read error");
             }
             std::memcpy(buffer, "one two ", 8);
+            read += 8;
             return 8;
-        },
-        8);
+        };
+    };
+    CUnicodeWordReader reader(reading(ENCODING_HEAD_BYTES), 8);
     std::string word;
     EXPECT_TRUE(reader.Next(word));
+    EXPECT_EQ(word, "one");
     EXPECT_THROW(while (reader.Next(word)){}, std::runtime_error);
+    CUnicodeWordReader inHead(reading(16), 8);
+    EXPECT_THROW(inHead.Next(word), std::runtime_error);
 }
 
 TEST(UnicodeWordTest, GivenWordsAreMadeAsTheTextsWordsAre) {

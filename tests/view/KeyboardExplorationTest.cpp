@@ -10,6 +10,7 @@
 
 #include "explore/ShownText.h"
 #include "support/ExplorerFixture.h"
+#include "support/ModalScript.h"
 #include "view/AnnounceThrottle.h"
 
 namespace {
@@ -76,12 +77,17 @@ TEST_F(KeyboardExplorationTest, ArrowsHomeAndEndWalkTheWordsOfTheLines) {
     Key(view, Qt::Key_Right);
     Key(view, Qt::Key_Right);
     EXPECT_EQ(view.Hovered(), lines[0][2].get());
+    // The last word that reaches into the picture.
+    const CPlacedWord* last = lines[0][0].get();
+    while (last->m_pRight != nullptr && last->m_pRight->GetRect().left < 640) {
+        last = last->m_pRight;
+    }
     Key(view, Qt::Key_End);
-    EXPECT_EQ(view.Hovered(), lines[0][19].get());
+    EXPECT_EQ(view.Hovered(), last);
     Key(view, Qt::Key_Right);
-    EXPECT_EQ(view.Hovered(), lines[0][19].get()) << "the line's end holds";
+    EXPECT_EQ(view.Hovered(), last) << "the line's end holds";
     Key(view, Qt::Key_Up);
-    EXPECT_EQ(view.Hovered(), lines[0][19].get()) << "no line above the top";
+    EXPECT_EQ(view.Hovered(), last) << "no line above the top";
     Key(view, Qt::Key_Home);
     EXPECT_EQ(view.Hovered(), lines[0][0].get());
 
@@ -103,6 +109,39 @@ TEST_F(KeyboardExplorationTest, ArrowsHomeAndEndWalkTheWordsOfTheLines) {
     Key(view, Qt::Key_Down);
     Key(view, Qt::Key_Down);
     EXPECT_EQ(view.HoverLine(), 2) << "no words below the last line with words";
+}
+
+TEST_F(KeyboardExplorationTest, EndTakesTheLastWordInsideAndTheMenuOpensInsideTheWindow) {
+    TestView view;
+    Open(view, UniqueWords(20, "considerably"));
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_GT(view.Lines()[0].back()->GetRect().left, 640) << "the line runs past the edge";
+    Key(view, Qt::Key_Home);
+    Key(view, Qt::Key_End);
+    ASSERT_NE(view.Hovered(), nullptr);
+    EXPECT_LT(view.Hovered()->GetRect().left, 640);
+    ASSERT_NE(view.Hovered()->m_pRight, nullptr);
+    EXPECT_GE(view.Hovered()->m_pRight->GetRect().left, 640) << "the next word is not seen";
+    Key(view, Qt::Key_Right);
+    EXPECT_GE(view.Hovered()->m_pRight->GetRect().left, 640) << "nor reached by Right";
+
+    // Its middle outside, the hovered word still has the menu open inside the window.
+    Key(view, Qt::Key_Space);
+    for (const auto& word : view.Lines()[0]) {
+        if (word.get() == view.Hovered()) {
+            word->m_x = 620;
+        }
+    }
+    QPoint shownAt(-1, -1);
+    ModalScript script({[&](QWidget& shown) {
+        shownAt = shown.pos();
+        shown.close();
+    }});
+    Key(view, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(QRect(view.mapToGlobal(QPoint(0, 0)), view.size()).contains(shownAt))
+        << shownAt.x() << ", " << shownAt.y();
 }
 
 TEST_F(KeyboardExplorationTest, AKeyHoveredWordIsReshuffledAtOnceAndAtEveryTick) {

@@ -2,17 +2,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QListView>
 #include <QMimeData>
+#include <QMimeDatabase>
+#include <QTest>
+#include <QTreeView>
 #include <QUrl>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/FileDialog.h"
 #include "support/ExplorerFixture.h"
 #include "support/ModalScript.h"
+#include "view/ScriptFonts.h"
 
 namespace {
 
@@ -87,7 +94,8 @@ TEST_F(OpenTextTest, OpenTextReplacesTheShownTextAsAStartUpLoadDoes) {
     ModalScript script({[](QWidget& shown) {
         auto* dialog = qobject_cast<QFileDialog*>(&shown);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_THAT(dialog->nameFilters(), ElementsAre("Text files (*.txt)", "All Files (*)"));
+        EXPECT_THAT(dialog->nameFilters(),
+                    ElementsAre("Text files (*.txt and names without a dot)", "All Files (*)"));
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         ChooseFile("Open Text", "other.txt")(shown);
     }});
@@ -135,11 +143,138 @@ TEST_F(OpenTextTest, AFileDroppedFromAFileManagerOpensAsTheText) {
     Drop(view, {QUrl::fromLocalFile(path), QUrl::fromLocalFile("/dev/null")}, &entered);
     EXPECT_TRUE(entered);
     EXPECT_THAT(Texts(view), ElementsAre("words", "that", "were", "dropped"));
+    EXPECT_EQ(view.Notice(),
+              "One text at a time: \"dropped.txt\" was opened, the other dropped "
+              "file was not.");
+    // On the window only: the picture, which is what is saved, stays without it.
+    view.RedrawWindow();
+    const QImage window = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(window, view.Picture()->convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(window.pixel(view.width() / 2, view.height() - 10), qRgb(0, 0, 0));
+    EXPECT_EQ(view.Picture()->pixel(view.width() / 2, view.height() - 10), qRgb(255, 255, 255));
+    MovePointer(view, Middle(*view.Lines()[0][0]));
+    EXPECT_TRUE(view.Notice().isEmpty()) << "a hovered word takes its place";
+
+    Drop(view, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    EXPECT_EQ(view.Notice(),
+              "One text at a time: \"dropped.txt\" was opened, the 2 other "
+              "dropped files were not.");
 
     ModalScript script({ExpectMessage("Cannot load the text \"/dev/null\": not a regular file.")});
     Drop(view, {QUrl::fromLocalFile("/dev/null")});
     QTRY_VERIFY(script.Done());
     EXPECT_THAT(Texts(view), ElementsAre("words", "that", "were", "dropped"));
+}
+
+TEST_F(OpenTextTest, TheTextFilterListsTextsWithoutADotAndTheColumnsShowWhole) {
+    for (const char* name : {"notes.txt", "README", "COPYING", "picture.png", "book.TXT"}) {
+        WriteFile(name, std::string(22000, 'a'));
+    }
+    std::filesystem::create_directory("folder.d");
+    TestView view;
+    Open(view, "the shown text");
+    const auto listed = [](QFileDialog& dialog) {
+        auto* files = dialog.findChild<QListView*>("listView");
+        QStringList names;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            names.clear();
+            for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row) {
+                names << files->model()->index(row, 0, files->rootIndex()).data().toString();
+            }
+            return names.contains("README");
+        }));
+        names.sort();
+        return names;
+    };
+    ModalScript script({[&](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        dialog.setDirectory(QDir::current());
+        EXPECT_EQ(listed(dialog), (QStringList{"COPYING", "Pelmar.txt", "README", "book.TXT",
+                                               "folder.d", "notes.txt"}));
+        dialog.selectNameFilter("All Files (*)");
+        emit dialog.filterSelected("All Files (*)");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed(dialog).contains("picture.png"); }));
+
+        dialog.setViewMode(QFileDialog::Detail);
+        auto* details = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        // Every cell's text, "22.0 KiB" too, fits its column.
+        const QModelIndex root = details->rootIndex();
+        ASSERT_GT(details->model()->rowCount(root), 5);
+        for (int row = 0; row < details->model()->rowCount(root); ++row) {
+            for (int column = 1; column < 4; ++column) {
+                const QString text = details->model()->index(row, column, root).data().toString();
+                EXPECT_LT(details->fontMetrics().horizontalAdvance(text),
+                          details->columnWidth(column))
+                    << text.toStdString();
+            }
+        }
+        dialog.reject();
+    }});
+    view.OnOpenText();
+    EXPECT_TRUE(script.Done());
+}
+
+// A special file that looks regular may never give its bytes: the dialogs name a
+// file's type from its name, as a typed name reaches it on the interface's thread.
+TEST_F(OpenTextTest, FileDialogsTellTypesByNameNeverByContents) {
+    WriteFile("report", "%PDF-1.4\n");
+    const QFileInfo report(QDir::current().absoluteFilePath("report"));
+    ASSERT_EQ(QMimeDatabase().mimeTypeForFile(report).name(), "application/pdf")
+        << "the contents alone would say PDF";
+    QFileDialog dialog;
+    TypeFilesByName(dialog);
+    ASSERT_NE(dialog.iconProvider(), nullptr);
+    EXPECT_FALSE(dialog.iconProvider()->type(report).contains("PDF"))
+        << dialog.iconProvider()->type(report).toStdString();
+    EXPECT_EQ(dialog.iconProvider()->type(report),
+              QMimeDatabase().mimeTypeForName("application/octet-stream").comment());
+    WriteFile("notes.txt", "%PDF-1.4\n");
+    EXPECT_EQ(dialog.iconProvider()->type(QFileInfo(QDir::current().absoluteFilePath("notes.txt"))),
+              QMimeDatabase().mimeTypeForName("text/plain").comment());
+}
+
+TEST_F(OpenTextTest, AUnicodeTextThatIsNotUtf8IsReadAsWindows1252AndTheWindowSaysSo) {
+    WriteFile("french.txt", "l'\xE9t\xE9 \xE0 la mer");
+    TestView view;
+    Open(view, "the shown text");
+    ASSERT_TRUE(view.OpenText("french.txt", EWordRule::Unicode));
+    EXPECT_THAT(Texts(view), ElementsAre("l'été", "à", "la", "mer"));
+    EXPECT_EQ(view.Notice(), "Read as Windows-1252: the text is not UTF-8.");
+    MovePointer(view, Middle(*view.Lines()[0][0]));
+    ASSERT_TRUE(view.Notice().isEmpty());
+    ASSERT_TRUE(view.OpenText("french.txt", EWordRule::Bytes));
+    EXPECT_EQ(view.Notice(),
+              "More than a fifth of the text's letters lie beyond A to Z. Unicode "
+              "Letters, in the right-click menu, reads it.")
+        << "the byte rule reads bytes, and says what it misses";
+    WriteFile("utf16.txt", std::string("\xFF\xFEH\0i\0 \0t\0o\0", 12));
+    ASSERT_TRUE(view.OpenText("utf16.txt", EWordRule::Bytes));
+    EXPECT_THAT(Texts(view), ElementsAre("h", "i", "t", "o")) << "the words stay as they were";
+    EXPECT_EQ(view.Notice(),
+              "The text is UTF-16. Unicode Letters, in the right-click menu, "
+              "reads it.");
+    ASSERT_TRUE(view.OpenText("utf16.txt", EWordRule::Unicode));
+    EXPECT_THAT(Texts(view), ElementsAre("hi", "to"));
+}
+
+TEST(ScriptFontsTest, TheFirstLetterOfAScriptWithoutAFontNamesItsWritingSystem) {
+    using WS = QFontDatabase::WritingSystem;
+    const QList<WS> installed{WS::Latin, WS::Greek};
+    struct Case {
+        const char* text;
+        WS uncovered;
+    };
+    for (const Case& c : {Case{"hello wörld γειά", WS::Any}, Case{"123 — « » €", WS::Any},
+                          Case{"hello ภาษาไทย", WS::Thai}, Case{"नमस्ते", WS::Devanagari},
+                          Case{"שלום مرحبا", WS::Hebrew}, Case{"مرحبا שלום", WS::Arabic},
+                          Case{"日本語", WS::SimplifiedChinese}, Case{"ひらがな", WS::Japanese}}) {
+        EXPECT_EQ(UncoveredWritingSystem(c.text, installed), c.uncovered) << c.text;
+    }
+    // The fonts the package recommends, installed here, have every one of them.
+    EXPECT_EQ(UncoveredWritingSystem("ภาษาไทย नमस्ते שלום مرحبا 日本語 ひらがな",
+                                     QFontDatabase::writingSystems()),
+              WS::Any);
 }
 
 TEST_F(OpenTextTest, UnicodeLettersLoadTheShownTextAgainUnderTheOtherRule) {

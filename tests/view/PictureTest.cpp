@@ -13,6 +13,7 @@
 #include "explore/ShownText.h"
 #include "support/ExplorerFixture.h"
 #include "support/ModalScript.h"
+#include "view/PictureFile.h"
 #include "view/PictureGeometry.h"
 
 namespace {
@@ -112,6 +113,32 @@ TEST_F(PictureTest, AFailedSaveSaysWhyAndCancelWritesNothing) {
     SavePicture(view);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{"Pelmar.txt"});
+}
+
+TEST_F(PictureTest, TheSuffixChoosesTheFormatAndAnyOtherIsRefused) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QByteArray svg = "<?xml version=\"1.0\"?><svg/>";
+    struct Case {
+        const char* name;
+        QByteArray starts;  // the format's signature; empty when refused
+    };
+    for (const Case& c : {Case{"pic.png", "\x89PNG"}, Case{"pic.JPG", "\xFF\xD8\xFF"},
+                          Case{"pic.jpeg", "\xFF\xD8\xFF"}, Case{"pic.Svg", "<?xml"},
+                          Case{"pic.gif", {}}, Case{"pic", {}}}) {
+        const QString failure = ::SavePicture(c.name, image, svg);
+        QFile saved(c.name);
+        if (c.starts.isEmpty()) {
+            EXPECT_EQ(failure,
+                      "the name must end in the suffix of a picture format: PNG (.png), "
+                      "SVG (.svg) or JPEG (.jpg, .jpeg)");
+            EXPECT_FALSE(saved.exists()) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(failure.isEmpty()) << c.name << ": " << failure.toStdString();
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(saved.readAll().startsWith(c.starts)) << c.name;
+    }
 }
 
 TEST_F(PictureTest, AZoomedPictureIsDrawnLargerAndThePointerMapsBackToIt) {

@@ -25,6 +25,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -221,6 +223,33 @@ TEST_F(WordsProgramTest, UnicodeLettersCountWordsOfAnyScript) {
               "don't\t2\t40.000000\n");
     EXPECT_EQ(RunProgram({"--unicode", "--walk", "3", "--from", "МИР", russian.Path()}).out,
               "мир привет don't\n");
+}
+
+TEST_F(WordsProgramTest, UnicodeLettersReadATextThatIsNotUtf8AsWindows1252AndSaySo) {
+    const TempFile french("l'\xE9t\xE9 dernier, l'oc\xE9\x61n");
+    const ProgramRun run = RunProgram({"--unicode", "--tsv", french.Path()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "word\tcount\tshare\nl'été\t1\t33.333333\ndernier\t1\t33.333333\n"
+              "l'océan\t1\t33.333333\n");
+    EXPECT_EQ(run.err, "pelmarshuffle-words: '" + french.Path() +
+                           "': Read as Windows-1252: the text is not UTF-8.\n");
+    EXPECT_EQ(RunProgram({"--unicode", TempFile("l'\xC3\xA9t\xC3\xA9").Path()}).err, "");
+    EXPECT_EQ(RunProgram({"--unicode", "--summary", TempFile("\xFF\xFEH\0i\0"s).Path()}).err, "");
+}
+
+TEST_F(WordsProgramTest, TheByteRuleHintsAtUnicodeLettersWhereItMisreadsAText) {
+    const TempFile utf16("\xFF\xFEH\0i\0 \0t\0h\0e\0r\0e\0"s);
+    const ProgramRun run = RunProgram({"--summary", utf16.Path()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "occurrences 7\ndistinct 5\npairs 6\n") << "the words stay as they were";
+    EXPECT_EQ(run.err, "pelmarshuffle-words: '" + utf16.Path() +
+                           "': The text is UTF-16; --unicode reads it\n");
+    const TempFile binary("ELF\x01\x00\x00 binary"s);
+    EXPECT_EQ(RunProgram({binary.Path()}).err,
+              "pelmarshuffle-words: '" + binary.Path() +
+                  "': This is not a text: it holds NUL bytes; --unicode reads it\n");
+    EXPECT_EQ(RunProgram({TempFile("plain English words").Path()}).err, "");
 }
 
 TEST_F(WordsProgramTest, ATextWithoutWordsOfAToZHintsAtUnicodeLetters) {

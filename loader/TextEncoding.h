@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// How many of a text's first bytes decide how Unicode letters decode it.
+inline constexpr std::size_t ENCODING_HEAD_BYTES = 64 * 1024;
+
+// What the reader is told when a text is read as Windows-1252.
+inline constexpr char WINDOWS_1252_NOTICE[] = "Read as Windows-1252: the text is not UTF-8.";
+
+// Whether Unicode letters read a text that begins with head as Windows-1252 rather
+// than UTF-8: it has no byte-order mark, and more than half of the runs of non-ASCII
+// bytes in head are not UTF-8. Windows-1252 covers ISO-8859-1's letters; a few bad
+// sequences among good ones are a UTF-8 text's faults and stay U+FFFD each. A run
+// that the end of head cuts short counts only when head is the whole text.
+bool ReadsAsWindows1252(std::string_view head, bool whole);
+
+// Reads a text's first ENCODING_HEAD_BYTES, or all of a shorter one, into buffer
+// through read(char*, size_t) -> size_t, reading at most step bytes a call, as often
+// as it takes. Returns how many it got; whole says whether that is the whole text.
+template <class Read>
+std::size_t ReadHead(Read&& read, char* buffer, std::size_t step, bool& whole) {
+    std::size_t got = 0;
+    whole = false;
+    while (got < ENCODING_HEAD_BYTES && !whole) {
+        const std::size_t more = read(buffer + got, std::min(step, ENCODING_HEAD_BYTES - got));
+        got += more;
+        whole = more == 0;
+    }
+    return got;
+}
+
+// The same for the text in the file at path; false when it cannot be read.
+bool FileReadsAsWindows1252(const std::string& path);
+
+// Why the byte rule, which keeps to A to Z, misreads a text that begins with head, as
+// a sentence without its full stop, or empty when it reads it well: the text begins
+// with a UTF-16 or UTF-8 byte-order mark, holds NUL bytes (and is then no text), or
+// more than a fifth of its letters lie beyond A to Z. Unicode letters read such a text.
+std::string ByteRuleMisreads(std::string_view head, bool whole);
+// The same for the text in the file at path; empty when it cannot be read.
+std::string FileByteRuleMisreads(const std::string& path);
