@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
+
 #include "platform/FrameWnd.h"
 
 class CPelmarShuffleView;
+class CWordsContextsWnd;
 
 // The main window: 640 x 480 pixels at 100 %, fixed, with a title bar and a close box
 // only. It zooms the whole picture in steps, remembered in the settings, and shows it
@@ -19,6 +22,8 @@ public:
     // The zoom as shown: held to what the screen holds, never below 100 %.
     double ShownScale() const;
     bool FullScreen() const { return m_bFullScreen; }
+    // The Words and Contexts window, once opened.
+    CWordsContextsWnd* WordsContexts() const;
 
 protected:
     bool PreCreateWindow(CREATESTRUCT& cs) override;
@@ -27,6 +32,8 @@ protected:
 private:
     void OnViewProbabilities();
     void OnHelpKeys();
+    // Words and Contexts: made at the first request, shown beside this window.
+    void OnViewWordsContexts();
     // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0).
     void StepZoom(int direction);
     // Sizes the window and scales the view for the zoom; full screen, nothing changes.
@@ -37,4 +44,5 @@ private:
     int m_nZoom = 100;
     bool m_bFullScreen = false;  // asked for; a window system may not report the state
     QPoint m_normalPos;          // where the window stood before full screen
+    QPointer<CWordsContextsWnd> m_pWordsContexts;
 };

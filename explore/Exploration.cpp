@@ -48,6 +48,7 @@ void CExploration::Read(Stream& stream) {
     ReadIntoTable(stream, m_eRule, m_words, &m_surface, [&](CWordEntry*) {
         m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
     });
+    m_sequence.Compact();
     m_nPage = -1;
     ShowPage(0);
 }

@@ -35,6 +35,8 @@ public:
 
     std::size_t Size() const { return Rows().size(); }
     const CWordEntry& operator[](std::size_t row) const { return *m_words.Entries()[Rows()[row]]; }
+    // The table position of the entry in row.
+    std::uint32_t EntryAt(std::size_t row) const { return Rows()[row]; }
     // The row of the entry at table position entry, or npos when it is filtered out.
     std::size_t RowOf(std::uint32_t entry) const;
     std::size_t HeldBytes() const;

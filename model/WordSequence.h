@@ -13,6 +13,8 @@ class CWordSequence {
 public:
     void Add(std::uint32_t entry) { m_words.push_back(entry); }
     void Clear() { m_words = {}; }
+    // Gives back what growing left spare: four bytes a word once the text is read.
+    void Compact() { m_words.shrink_to_fit(); }
 
     std::size_t Size() const { return m_words.size(); }
     std::uint32_t operator[](std::size_t position) const { return m_words[position]; }

@@ -76,6 +76,14 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     m_pExploration = std::move(exploration);
     ShowWordContext(&m_pExploration->Words().Context());
     m_eRule = m_pExploration->Rule();
+    m_bStartText = false;
+    // The caller repaints; the title and a watcher learn of the new text here.
+    if (m_bCreated) {
+        UpdateTitle();
+        if (m_watcher) {
+            m_watcher();
+        }
+    }
 }
 
 int CPelmarShuffleView::OnCreate() {
@@ -87,7 +95,12 @@ int CPelmarShuffleView::OnCreate() {
     if (UnicodeLettersRemembered()) {
         m_eRule = EWordRule::Unicode;
     }
-    return LocateText(*this, m_pGivenText) ? 0 : -1;
+    if (!LocateText(*this, m_pGivenText)) {
+        return -1;
+    }
+    m_bStartText = true;
+    m_bCreated = true;
+    return 0;
 }
 
 void CPelmarShuffleView::OnDestroy() {
@@ -126,6 +139,27 @@ bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
         case ID_VIEW_MENU:
             OnContextMenu({-1, -1});
             return true;
+        case ID_PAGE_NEXT:
+        case ID_PAGE_PREVIOUS:
+            ShowPage(m_pExploration->Page() + (id == ID_PAGE_NEXT ? 1 : -1));
+            return true;
+        case ID_PAGE_FIRST:
+        case ID_PAGE_LAST:
+            ShowPage(id == ID_PAGE_FIRST ? 0 : m_pExploration->PageCount() - 1);
+            return true;
+        case ID_PAGE_GO_TO:
+            OnGoToPage();
+            return true;
+        case ID_FIND_WORD:
+            OnFindWord();
+            return true;
+        case ID_FIND_NEXT:
+        case ID_FIND_PREVIOUS:
+            OnFindNext(id == ID_FIND_NEXT);
+            return true;
+        case ID_RESTORE_LINE:
+            Changed(m_pExploration->RestoreLine());
+            return true;
         default:
             return CView::OnCmdMsg(id);
     }
@@ -155,6 +189,9 @@ void CPelmarShuffleView::Changed(bool changed) {
     RedrawWindow();
     if (QAccessible::isActive()) {
         m_announce.Changed();
+    }
+    if (m_watcher) {
+        m_watcher();
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,18 @@ public:
 
     bool OnCmdMsg(unsigned id) override;
 
+    // Shows page (from 0) of the text; the title and a screen reader are told.
+    void ShowPage(int page);
+    // Shows the page of the word at position of the text, with that word hovered.
+    void ShowOccurrence(std::size_t position);
+    // Finds query as Find Word does; when it is not in the text, a message box says so.
+    void FindWord(const QString& query);
+    // Empty on the first page of the text the program started with; else the page
+    // as a reader hears it, "page 3 of 14".
+    QString PageName() const;
+    // Told after every change of the picture, the page or the text.
+    void SetChangeWatcher(std::function<void()> watcher) { m_watcher = std::move(watcher); }
+
 protected:
     // Starts the shuffle timer and has the text located and loaded; -1 without a text.
     int OnCreate() override;
@@ -100,6 +114,14 @@ private:
     void OnFileSavePicture();
     // Escape leaves full screen first, else closes the program.
     void OnEscape();
+    void OnGoToPage();
+    void OnFindWord();
+    void OnFindNext(bool forward);
+    // After the page may have changed: the title, a screen reader and the picture.
+    void PageChanged(bool changed);
+    // After a word was found or shown: repaints, and tells of a new page.
+    void HoveredFrom(int page);
+    void UpdateTitle();
     // Where a menu asked for from the keyboard shows: at the hovered word, else at the
     // window's centre; in screen pixels.
     CPoint KeyboardMenuPoint() const;
@@ -112,4 +134,8 @@ private:
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
     CAnnounceThrottle m_announce;
     QString m_strAnnounced;
+    bool m_bCreated = false;
+    bool m_bStartText = false;  // the text the program started with is shown
+    QString m_strProgram;       // the frame's own title
+    std::function<void()> m_watcher;
 };

@@ -477,8 +477,10 @@ TEST_F(StartUpTest, TheRightButtonMenuReachesTheProbabilities) {
                             EXPECT_THAT(MenuTexts(*menu),
                                         ::testing::ElementsAre(
                                             "Open &Text...\tCtrl+T", "&Unicode Letters", "",
-                                            "&Probabilities", "Save &Picture As...\tCtrl+Shift+S",
-                                            "", "&Keys and Mouse...", "&About PelmarShuffle..."));
+                                            "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
+                                            "&Words and Contexts...\tCtrl+K", "", "&Probabilities",
+                                            "Save &Picture As...\tCtrl+Shift+S", "",
+                                            "&Keys and Mouse...", "&About PelmarShuffle..."));
                             ActionNamed(*menu, "&Probabilities")->trigger();
                             menu->close();
                         },
