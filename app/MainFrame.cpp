@@ -8,6 +8,7 @@
 
 #include "app/KeysDlg.h"
 #include "app/WordProbabilitiesDlg.h"
+#include "app/WordsContextsWnd.h"
 #include "platform/WinApp.h"
 #include "view/PelmarShuffleView.h"
 
@@ -31,6 +32,10 @@ std::vector<int> ZoomSteps(QSize screen) {
 bool CMainFrame::OnCmdMsg(unsigned id) {
     if (id == ID_VIEW_PROBABILITIES) {
         OnViewProbabilities();
+        return true;
+    }
+    if (id == ID_VIEW_WORDS_CONTEXTS) {
+        OnViewWordsContexts();
         return true;
     }
     if (id == ID_HELP_KEYS) {
@@ -91,6 +96,29 @@ void CMainFrame::OnViewProbabilities() {
 
 void CMainFrame::OnHelpKeys() {
     CKeysDlg(this).exec();
+}
+
+CWordsContextsWnd* CMainFrame::WordsContexts() const {
+    return m_pWordsContexts;
+}
+
+void CMainFrame::OnViewWordsContexts() {
+    CPelmarShuffleView* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    if (m_pWordsContexts == nullptr) {
+        m_pWordsContexts = new CWordsContextsWnd(*view, this);
+        // Beside this window where the screen has room, else as far right as it has.
+        const QRect screen = this->screen()->availableGeometry();
+        m_pWordsContexts->move(
+            std::max(screen.left(), std::min(frameGeometry().right() + 8,
+                                             screen.right() + 1 - m_pWordsContexts->width())),
+            frameGeometry().top());
+    }
+    m_pWordsContexts->show();
+    m_pWordsContexts->raise();
+    m_pWordsContexts->activateWindow();
 }
 
 void CMainFrame::StepZoom(int direction) {

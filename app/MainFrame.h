@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <vector>
 
 #include "platform/FrameWnd.h"
 
 class CPelmarShuffleView;
+class CWordsContextsWnd;
 
 // The zoom steps in percent, of 100, 125, 150, 200, 250 and 300, at which a screen
 // whose free area is `screen` shows the whole picture unfitted: 100 always.
@@ -26,6 +28,8 @@ public:
     // The zoom as shown.
     double ShownScale() const { return m_nZoom / 100.0; }
     bool FullScreen() const { return m_bFullScreen; }
+    // The Words and Contexts window, once opened.
+    CWordsContextsWnd* WordsContexts() const;
 
 protected:
     bool PreCreateWindow(CREATESTRUCT& cs) override;
@@ -34,6 +38,8 @@ protected:
 private:
     void OnViewProbabilities();
     void OnHelpKeys();
+    // Words and Contexts: made at the first request, shown beside this window.
+    void OnViewWordsContexts();
     // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0); the zoom
     // is remembered and told on the picture.
     void StepZoom(int direction);
@@ -45,4 +51,5 @@ private:
     int m_nZoom = 100;
     bool m_bFullScreen = false;  // asked for; a window system may not report the state
     QPoint m_normalPos;          // where the window stood before full screen
+    QPointer<CWordsContextsWnd> m_pWordsContexts;
 };

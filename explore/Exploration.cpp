@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "explore/Pages.h"
 #include "explore/Reshuffle.h"
 #include "explore/ShownText.h"
 #include "platform/RegularFile.h"
@@ -44,18 +45,12 @@ CExploration::~CExploration() {
 
 template <class Stream>
 void CExploration::Read(Stream& stream) {
-    int line = 0;  // rises without bound
-    int onLine = 0;
-    CPlacedWord* last = nullptr;
-    ReadIntoTable(stream, m_eRule, m_words, &m_surface, [&](CWordEntry* entry) {
-        m_lines.Place(entry, last, line);
-        if (++onLine == WORDS_PER_LINE) {
-            ++line;
-            onLine = 0;
-            last = nullptr;
-        }
+    ReadIntoTable(stream, m_eRule, m_words, &m_surface, [&](CWordEntry*) {
+        m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
     });
-    m_lines.Layout();
+    m_sequence.Compact();
+    m_nPage = -1;
+    ShowPage(0);
 }
 
 bool CExploration::HoverAt(CPoint point, CRandom& random) {
@@ -107,7 +102,9 @@ std::string CExploration::SpokenLine() const {
 }
 
 void CExploration::PlaceWord(std::string_view text, CPlacedWord*& last, int line) {
-    m_lines.Place(m_words.AddOccurrence(text, &m_surface), last, line);
+    CWordEntry* entry = m_words.AddOccurrence(text, &m_surface);
+    m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
+    m_lines.Place(entry, last, line);
 }
 
 void CExploration::ClearLines() {
@@ -123,6 +120,88 @@ void CExploration::Reshuffle(CPlacedWord* word, CRandom& random) {
 void CExploration::KeepModes(const CExploration& previous) {
     m_bFocus = previous.m_bFocus;
     m_bHeld = previous.m_bHeld;
+}
+
+int CExploration::PageCount() const {
+    return ::PageCount(m_sequence.Size());
+}
+
+bool CExploration::ShowPage(int page) {
+    page = std::clamp(page, 0, PageCount() - 1);
+    if (page == m_nPage) {
+        return false;
+    }
+    ClearLines();
+    m_nPage = page;
+    const std::size_t first = static_cast<std::size_t>(page) * WORDS_PER_PAGE;
+    const std::size_t end = std::min(m_sequence.Size(), first + WORDS_PER_PAGE);
+    CPlacedWord* last = nullptr;
+    for (std::size_t i = first; i < end; ++i) {
+        const CPagePlace place = PagePlaceOf(i);
+        if (place.index == 0) {
+            last = nullptr;
+        }
+        m_lines.Place(m_words.Entries()[m_sequence[i]].get(), last, place.line);
+    }
+    m_lines.Layout();
+    return true;
+}
+
+bool CExploration::RestoreLine() {
+    if (m_nHoverLine < 0) {
+        return false;
+    }
+    std::size_t position = static_cast<std::size_t>(m_nPage) * WORDS_PER_PAGE +
+                           static_cast<std::size_t>(m_nHoverLine) * WORDS_PER_LINE;
+    for (const auto& word : m_lines[m_nHoverLine]) {
+        word->m_pEntry = m_words.Entries()[m_sequence[position++]].get();
+    }
+    m_lines.LayoutLine(m_nHoverLine);
+    return true;
+}
+
+bool CExploration::FindWord(std::string_view query, CRandom& random) {
+    const std::vector<std::string> words = WordsOf(query, m_eRule);
+    if (words.size() != 1) {
+        return false;
+    }
+    const std::size_t entry = m_words.PositionOf(words.front());
+    if (entry == CPositionIndex::npos) {
+        return false;
+    }
+    // Searching forward from the text's last word finds its first occurrence.
+    ShowOccurrence(
+        *m_sequence.NextOccurrence(static_cast<std::uint32_t>(entry), m_sequence.Size() - 1, true),
+        random);
+    return true;
+}
+
+bool CExploration::FindNext(bool forward, CRandom& random) {
+    if (!m_found) {
+        return false;
+    }
+    ShowOccurrence(*m_sequence.NextOccurrence(m_sequence[*m_found], *m_found, forward), random);
+    return true;
+}
+
+void CExploration::ShowOccurrence(std::size_t position, CRandom& random) {
+    const CPagePlace place = PagePlaceOf(position);
+    ShowPage(place.page);
+    m_found = position;
+    HoverWord(m_lines[place.line][static_cast<std::size_t>(place.index)].get(), place.line, random);
+}
+
+std::optional<std::size_t> CExploration::HoveredPosition() const {
+    if (m_pHovered == nullptr) {
+        return std::nullopt;
+    }
+    const auto& line = m_lines[m_nHoverLine];
+    const auto index = std::find_if(line.begin(), line.end(),
+                                    [this](const auto& word) { return word.get() == m_pHovered; }) -
+                       line.begin();
+    return static_cast<std::size_t>(m_nPage) * WORDS_PER_PAGE +
+           static_cast<std::size_t>(m_nHoverLine) * WORDS_PER_LINE +
+           static_cast<std::size_t>(index);
 }
 
 void CExploration::HoverWord(CPlacedWord* word, int line, CRandom& random) {

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "explore/LineTable.h"
 #include "loader/ReadWords.h"
 #include "model/Random.h"
+#include "model/WordSequence.h"
 #include "model/WordTable.h"
 #include "platform/Geometry.h"
 
@@ -30,8 +32,8 @@ struct CLoadedText {
 // picture must be painted anew after each operation. Not shared between threads.
 class CExploration {
 public:
-    // Reads the text at path under rule: every word into the word table, the first
-    // LINE_COUNT * WORDS_PER_LINE also onto the lines, which are then laid out, with
+    // Reads the text at path under rule: every word into the word table and the
+    // sequence, the first page also onto the lines, which are then laid out, with
     // words measured on surface (which must outlive the exploration). Fails for an
     // empty path, a file that is not a regular file or cannot be opened or read, too
     // many words, or no memory; nothing of an exploration is left then.
@@ -85,6 +87,32 @@ public:
     // Carries the reader's focus mode and hold over to the exploration that follows.
     void KeepModes(const CExploration& previous);
 
+    // The shown page, from 0, and how many the text fills.
+    int Page() const { return m_nPage; }
+    int PageCount() const;
+    // Shows page, held to the text's pages, laid out as the first, with no word
+    // hovered; the modes stay. True when the page changed.
+    bool ShowPage(int page);
+    // Backspace: the hovered line shows the page's own words again, laid out afresh;
+    // reshuffling goes on from there. True when a line was hovered.
+    bool RestoreLine();
+
+    // Folds query as the rule folds the text's words and shows its first occurrence,
+    // hovered. False, with nothing changed, for a query that is not one word of the
+    // text.
+    bool FindWord(std::string_view query, CRandom& random = ProcessRandom());
+    // F3 and Shift+F3: the next or previous occurrence of the word found last, round
+    // the text's end. False when nothing was found yet.
+    bool FindNext(bool forward, CRandom& random = ProcessRandom());
+    // Shows the page of the word at position of the text, with that word hovered, and
+    // makes it the one found.
+    void ShowOccurrence(std::size_t position, CRandom& random = ProcessRandom());
+
+    // The text's words in order, as positions in Words().Entries().
+    const CWordSequence& Sequence() const { return m_sequence; }
+    // Where in the text the hovered word was placed from, when one is hovered.
+    std::optional<std::size_t> HoveredPosition() const;
+
 private:
     // Reads the open stream's words into the table and the lines, then lays them out.
     template <class Stream>
@@ -94,8 +122,11 @@ private:
 
     // The table first: the placed words go before the entries they show.
     CWordTable m_words;
+    CWordSequence m_sequence;
     CLineTable m_lines;
-    CPlacedWord* m_pHovered = nullptr;  // not owned; null exactly when m_nHoverLine is -1
+    int m_nPage = 0;
+    std::optional<std::size_t> m_found;  // the position found last
+    CPlacedWord* m_pHovered = nullptr;   // not owned; null exactly when m_nHoverLine is -1
     int m_nHoverLine = -1;
     bool m_bFocus = true;
     bool m_bHeld = false;

@@ -17,17 +17,20 @@ void CLineTable::Place(CWordEntry* entry, CPlacedWord*& last, int line) {
 
 void CLineTable::Layout() {
     for (int i = 0; i < LINE_COUNT; ++i) {
-        if (m_lines[i].empty()) {
-            continue;
-        }
-        CPlacedWord* word = m_lines[i].front().get();
-        word->m_x = 0;
-        word->m_y = LINE_HEIGHT * (i + 1);
-        for (CPlacedWord* next = word->m_pRight; next != nullptr;
-             word = next, next = next->m_pRight) {
-            next->m_x = SaturatedInt(std::int64_t{word->GetRect().right} + WORD_GAP);
-            next->m_y = LINE_HEIGHT * (i + 1);
-        }
+        LayoutLine(i);
+    }
+}
+
+void CLineTable::LayoutLine(int line) {
+    if (m_lines[line].empty()) {
+        return;
+    }
+    CPlacedWord* word = m_lines[line].front().get();
+    word->m_x = 0;
+    word->m_y = LINE_HEIGHT * (line + 1);
+    for (CPlacedWord* next = word->m_pRight; next != nullptr; word = next, next = next->m_pRight) {
+        next->m_x = SaturatedInt(std::int64_t{word->GetRect().right} + WORD_GAP);
+        next->m_y = LINE_HEIGHT * (line + 1);
     }
 }
 

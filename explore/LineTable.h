@@ -28,6 +28,8 @@ public:
     // after the previous word's rectangle, all on baseline 20 * (i + 1). Measures
     // every word that has a right neighbour.
     void Layout();
+    // The same for line `line` alone.
+    void LayoutLine(int line);
 
     // Deletes every placed word; entries are not touched.
     void Clear();

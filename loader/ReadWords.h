@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
@@ -31,6 +32,9 @@ void ReadWords(Stream& stream, EWordRule rule, Add&& add) {
     while (reader.Next(word) && HandOn(add, word)) {
     }
 }
+
+// The words of text, a reader's query, cut and folded under rule as a file's are.
+std::vector<std::string> WordsOf(std::string_view text, EWordRule rule);
 
 // Whether the file at path holds a word under Unicode letters. False, too, when it
 // cannot be opened or read.

@@ -40,6 +40,10 @@ public:
 
     // The entry whose text equals text byte for byte, or null.
     CWordEntry* FindEntry(std::string_view text) const;
+    // Its position in Entries(), or CPositionIndex::npos.
+    std::size_t PositionOf(std::string_view text) const { return Find(HashOf(text), text); }
+    // The position of Last(), the entry of the occurrence added last.
+    std::size_t LastPosition() const { return m_nLast; }
 
     // Deletes every entry and resets Total().
     void Clear();

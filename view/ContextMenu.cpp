@@ -29,6 +29,10 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
     unicode->setCheckable(true);
     unicode->setChecked(m_eRule == EWordRule::Unicode);
     menu.addSeparator();
+    menu.addAction("&Go to Page...\tCtrl+G", command(ID_PAGE_GO_TO));
+    menu.addAction("&Find Word...\tCtrl+F", command(ID_FIND_WORD));
+    menu.addAction("&Words and Contexts...\tCtrl+K", command(ID_VIEW_WORDS_CONTEXTS));
+    menu.addSeparator();
     menu.addAction("&Probabilities", command(ID_VIEW_PROBABILITIES));
     menu.addAction("&Save Picture As...\tCtrl+Shift+S", command(ID_FILE_SAVE_PICTURE));
     menu.addSeparator();

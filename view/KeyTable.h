@@ -26,6 +26,16 @@ inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32794;
 inline constexpr unsigned ID_VIEW_ZOOM_RESET = 32795;
 inline constexpr unsigned ID_VIEW_FULL_SCREEN = 32796;
 inline constexpr unsigned ID_VIEW_MENU = 32797;
+inline constexpr unsigned ID_PAGE_NEXT = 32798;
+inline constexpr unsigned ID_PAGE_PREVIOUS = 32799;
+inline constexpr unsigned ID_PAGE_FIRST = 32800;
+inline constexpr unsigned ID_PAGE_LAST = 32801;
+inline constexpr unsigned ID_PAGE_GO_TO = 32802;
+inline constexpr unsigned ID_FIND_WORD = 32803;
+inline constexpr unsigned ID_FIND_NEXT = 32804;
+inline constexpr unsigned ID_FIND_PREVIOUS = 32805;
+inline constexpr unsigned ID_RESTORE_LINE = 32806;
+inline constexpr unsigned ID_VIEW_WORDS_CONTEXTS = 32807;
 
 // How a key reaches its command.
 enum class EKeyRoute {

@@ -7,13 +7,10 @@
 #include <chrono>
 #include <utility>
 
-#include "explore/ShownText.h"
-#include "loader/TextEncoding.h"
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
 #include "platform/Shortcut.h"
 #include "view/OpenText.h"
-#include "view/ScriptFonts.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
 
@@ -21,7 +18,6 @@ namespace {
 constexpr std::chrono::milliseconds kShufflePeriod{20};
 // Screen readers hear of the changing line at most four times a second.
 constexpr std::chrono::milliseconds kAnnouncePeriod{250};
-constexpr std::chrono::milliseconds kNoticePeriod{4000};
 }  // namespace
 
 CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
@@ -76,30 +72,14 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     m_pExploration = std::move(exploration);
     ShowWordContext(&m_pExploration->Words().Context());
     m_eRule = m_pExploration->Rule();
-    // What was said of the text before is no longer so.
-    HideNotice();
-    const std::string& path = m_pExploration->Path();
-    QStringList notices;
-    if (m_eRule == EWordRule::Unicode) {
-        if (FileReadsAsWindows1252(path)) {
-            notices << WINDOWS_1252_NOTICE;
+    TellOfText();
+    m_bStartText = false;
+    // The caller repaints; the title and a watcher learn of the new text here.
+    if (m_bCreated) {
+        UpdateTitle();
+        if (m_watcher) {
+            m_watcher();
         }
-        // Said once a run for each script: the boxes show it well enough after that.
-        const QFontDatabase::WritingSystem uncovered = UncoveredWritingSystem(
-            ShownText(m_pExploration->Lines()), QFontDatabase::writingSystems());
-        if (uncovered != QFontDatabase::Any && !m_toldUncovered.contains(uncovered)) {
-            m_toldUncovered << uncovered;
-            notices << QString("No installed font has the %1 script: its words show as boxes.")
-                           .arg(QFontDatabase::writingSystemName(uncovered));
-        }
-    } else if (!m_pExploration->OfferUnicode()) {
-        // A text without words offers Unicode letters in the picture itself.
-        if (const std::string misread = FileByteRuleMisreads(path); !misread.empty()) {
-            notices << ToQString(misread) + ". Unicode Letters, in the right-click menu, reads it.";
-        }
-    }
-    if (!notices.isEmpty()) {
-        ShowNotice(notices.join(' '));
     }
 }
 
@@ -112,7 +92,12 @@ int CPelmarShuffleView::OnCreate() {
     if (UnicodeLettersRemembered()) {
         m_eRule = EWordRule::Unicode;
     }
-    return LocateText(*this, m_pGivenText) ? 0 : -1;
+    if (!LocateText(*this, m_pGivenText)) {
+        return -1;
+    }
+    m_bStartText = true;
+    m_bCreated = true;
+    return 0;
 }
 
 void CPelmarShuffleView::OnDestroy() {
@@ -151,6 +136,27 @@ bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
         case ID_VIEW_MENU:
             OnContextMenu({-1, -1});
             return true;
+        case ID_PAGE_NEXT:
+        case ID_PAGE_PREVIOUS:
+            ShowPage(m_pExploration->Page() + (id == ID_PAGE_NEXT ? 1 : -1));
+            return true;
+        case ID_PAGE_FIRST:
+        case ID_PAGE_LAST:
+            ShowPage(id == ID_PAGE_FIRST ? 0 : m_pExploration->PageCount() - 1);
+            return true;
+        case ID_PAGE_GO_TO:
+            OnGoToPage();
+            return true;
+        case ID_FIND_WORD:
+            OnFindWord();
+            return true;
+        case ID_FIND_NEXT:
+        case ID_FIND_PREVIOUS:
+            OnFindNext(id == ID_FIND_NEXT);
+            return true;
+        case ID_RESTORE_LINE:
+            Changed(m_pExploration->RestoreLine());
+            return true;
         default:
             return CView::OnCmdMsg(id);
     }
@@ -166,24 +172,6 @@ void CPelmarShuffleView::OnTimer(unsigned id) {
         Changed(m_pExploration->Tick());
     } else if (id == NOTICE_TIMER_ID) {
         HideNotice();
-    }
-}
-
-void CPelmarShuffleView::ShowNotice(const QString& text) {
-    m_strNotice = text;
-    SetTimer(NOTICE_TIMER_ID, kNoticePeriod);
-    RedrawWindow();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void CPelmarShuffleView::HideNotice() {
-    KillTimer(NOTICE_TIMER_ID);
-    if (!m_strNotice.isEmpty()) {
-        m_strNotice.clear();
-        RedrawWindow();
     }
 }
 
@@ -204,6 +192,9 @@ void CPelmarShuffleView::Changed(bool changed) {
     RedrawWindow();
     if (QAccessible::isActive()) {
         m_announce.Changed();
+    }
+    if (m_watcher) {
+        m_watcher();
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <QFontDatabase>
 #include <QList>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,18 @@ public:
 
     bool OnCmdMsg(unsigned id) override;
 
+    // Shows page (from 0) of the text; the title and a screen reader are told.
+    void ShowPage(int page);
+    // Shows the page of the word at position of the text, with that word hovered.
+    void ShowOccurrence(std::size_t position);
+    // Finds query as Find Word does; when it is not in the text, a message box says so.
+    void FindWord(const QString& query);
+    // Empty on the first page of the text the program started with; else the page
+    // as a reader hears it, "page 3 of 14".
+    QString PageName() const;
+    // Told after every change of the picture, the page or the text.
+    void SetChangeWatcher(std::function<void()> watcher) { m_watcher = std::move(watcher); }
+
 protected:
     // Starts the shuffle timer and has the text located and loaded; -1 without a text.
     int OnCreate() override;
@@ -110,11 +124,21 @@ private:
     void Changed(bool changed);
     void AnnounceLine();
     void HideNotice();
+    // Tells, in a notice, how the shown text was read where that is worth saying.
+    void TellOfText();
     void DrawPicture(CDC& dc);
     void OnEditCopy();
     void OnFileSavePicture();
     // Escape leaves full screen first, else closes the program.
     void OnEscape();
+    void OnGoToPage();
+    void OnFindWord();
+    void OnFindNext(bool forward);
+    // After the page may have changed: the title, a screen reader and the picture.
+    void PageChanged(bool changed);
+    // After a word was found or shown: repaints, and tells of a new page.
+    void HoveredFrom(int page);
+    void UpdateTitle();
     // Where a menu asked for from the keyboard shows: at the hovered word, within the
     // window, else at the window's centre; in screen pixels.
     CPoint KeyboardMenuPoint() const;
@@ -130,4 +154,8 @@ private:
     QString m_strNotice;
     // The scripts without a font that a notice has named.
     QList<QFontDatabase::WritingSystem> m_toldUncovered;
+    bool m_bCreated = false;
+    bool m_bStartText = false;  // the text the program started with is shown
+    QString m_strProgram;       // the frame's own title
+    std::function<void()> m_watcher;
 };

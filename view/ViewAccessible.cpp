@@ -17,8 +17,11 @@ CViewAccessible::CViewAccessible(CPelmarShuffleView* view)
 
 QString CViewAccessible::text(QAccessible::Text t) const {
     switch (t) {
-        case QAccessible::Name:
-            return "Shown words";
+        case QAccessible::Name: {
+            // A screen reader hears the page once the reader has left the first.
+            const QString page = static_cast<const CPelmarShuffleView&>(*widget()).PageName();
+            return page.isEmpty() ? "Shown words" : "Shown words, " + page;
+        }
         case QAccessible::Description: {
             const QString& notice = static_cast<const CPelmarShuffleView&>(*widget()).Notice();
             return notice.isEmpty() ? KeysDescription() : notice + ' ' + KeysDescription();

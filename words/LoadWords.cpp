@@ -48,7 +48,8 @@ std::string DescribeText(const std::string& path) {
     return path == "-" ? "standard input" : "'" + path + "'";
 }
 
-void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule) {
+void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule,
+               CWordSequence* sequence) {
     const bool standardInput = path == "-";
     CStdioFile file;
     if (!(standardInput ? file.OpenStandardInput() : file.OpenAnyFile(path))) {
@@ -63,7 +64,11 @@ void LoadWords(const std::string& path, CWordTable& words, std::ostream* termina
     words.Clear();
     CCountingStream stream(file, progress ? &*progress : nullptr);
     try {
-        ReadIntoTable(stream, rule, words, nullptr, [](CWordEntry*) {});
+        ReadIntoTable(stream, rule, words, nullptr, [&](CWordEntry*) {
+            if (sequence != nullptr) {
+                sequence->Add(static_cast<std::uint32_t>(words.LastPosition()));
+            }
+        });
     } catch (const CFileException& error) {
         throw CWordsError("cannot read " + DescribeText(path) + ": " +
                           std::strerror(error.m_lOsError));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "loader/ReadWords.h"
+#include "model/WordSequence.h"
 #include "model/WordTable.h"
 
 // Files larger than this show a progress line while they are read.
@@ -19,6 +20,6 @@ std::string DescribeText(const std::string& path);
 // or /dev/fd/N is read to its end. With a terminal, a file larger than
 // PROGRESS_FROM_BYTES shows a progress line there while it is read. Raises
 // CWordsError when the text cannot be opened or read; out of memory and the model's
-// own exceptions pass through.
+// own exceptions pass through. A sequence, when given, gets the text's words in order.
 void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal,
-               EWordRule rule = EWordRule::Bytes);
+               EWordRule rule = EWordRule::Bytes, CWordSequence* sequence = nullptr);

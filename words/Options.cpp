@@ -9,14 +9,25 @@
 
 namespace {
 
-std::uint64_t ParseWalkLength(std::string_view text) {
-    std::uint64_t length = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-    if (error != std::errc{} || end != text.data() + text.size() || length == 0) {
-        throw CWordsError("--walk needs a positive whole number of words, not '" +
+// A whole number of at least least; else an error that says option needs what.
+std::uint64_t ParseWhole(std::string_view option, std::string_view text, std::uint64_t least,
+                         std::string_view what) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < least) {
+        throw CWordsError(std::string(option) + " needs " + std::string(what) + ", not '" +
                           std::string(text) + "'");
     }
-    return length;
+    return number;
+}
+
+// A word given on the command line, made as the text's words are.
+std::string FoldWord(std::string word, bool unicode) {
+    if (unicode) {
+        return UnicodeWordFromUtf8(word);
+    }
+    MakeLower(word);
+    return word;
 }
 
 std::uint32_t ParseSeed(std::string_view text) {
@@ -31,7 +42,8 @@ std::uint32_t ParseSeed(std::string_view text) {
 
 void SetOutput(CWordsOptions& options, EWordsOutput output) {
     if (options.m_output != EWordsOutput::Rows) {
-        throw CWordsError("--tsv, --pairs, --summary and --walk cannot be combined");
+        throw CWordsError(
+            "--tsv, --pairs, --summary, --walk, --page, --contexts and --csv cannot be combined");
     }
     options.m_output = output;
 }
@@ -42,6 +54,7 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     CWordsOptions options;
     bool hasPath = false;
     bool onlyFiles = false;
+    bool hasWidth = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (onlyFiles || arg == "-" || !arg.starts_with('-')) {
@@ -59,7 +72,8 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             value = arg.substr(equals + 1);
             arg = arg.substr(0, equals);
         }
-        const bool takesValue = arg == "--walk" || arg == "--from" || arg == "--seed";
+        const bool takesValue = arg == "--walk" || arg == "--from" || arg == "--seed" ||
+                                arg == "--page" || arg == "--contexts" || arg == "--width";
         if (value && !takesValue) {
             throw CWordsError("option '" + std::string(arg) + "' takes no value");
         }
@@ -89,11 +103,22 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             SetOutput(options, EWordsOutput::Summary);
         } else if (arg == "--walk") {
             SetOutput(options, EWordsOutput::Walk);
-            options.m_nWalkLength = ParseWalkLength(*value);
+            options.m_nWalkLength = ParseWhole(arg, *value, 1, "a positive whole number of words");
         } else if (arg == "--from") {
             options.m_from = *value;
         } else if (arg == "--seed") {
             options.m_seed = ParseSeed(*value);
+        } else if (arg == "--page") {
+            SetOutput(options, EWordsOutput::Page);
+            options.m_nPage = ParseWhole(arg, *value, 1, "a page number from 1");
+        } else if (arg == "--contexts") {
+            SetOutput(options, EWordsOutput::Contexts);
+            options.m_strWord = *value;
+        } else if (arg == "--width") {
+            options.m_nWidth = ParseWhole(arg, *value, 0, "a whole number of words");
+            hasWidth = true;
+        } else if (arg == "--csv") {
+            SetOutput(options, EWordsOutput::Csv);
         } else if (arg == "--unicode") {
             options.m_bUnicode = true;
         } else {
@@ -106,21 +131,26 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     if (options.m_seed && options.m_output != EWordsOutput::Walk) {
         throw CWordsError("--seed needs --walk");
     }
-    if (options.m_bByCount &&
-        (options.m_output == EWordsOutput::Summary || options.m_output == EWordsOutput::Walk)) {
-        throw CWordsError("--by-count orders the rows, --tsv or --pairs, not --summary or --walk");
+    if (hasWidth && options.m_output != EWordsOutput::Contexts) {
+        throw CWordsError("--width needs --contexts");
     }
-    if (options.m_from && options.m_bUnicode) {
-        options.m_from = UnicodeWordFromUtf8(*options.m_from);
-    } else if (options.m_from) {
-        MakeLower(*options.m_from);
+    if (options.m_bByCount && options.m_output != EWordsOutput::Rows &&
+        options.m_output != EWordsOutput::Tsv && options.m_output != EWordsOutput::Pairs) {
+        throw CWordsError(
+            "--by-count orders the rows, --tsv or --pairs, not --summary, --walk, "
+            "--page, --contexts or --csv");
     }
+    if (options.m_from) {
+        options.m_from = FoldWord(*options.m_from, options.m_bUnicode);
+    }
+    options.m_strWord = FoldWord(options.m_strWord, options.m_bUnicode);
     return options;
 }
 
 std::string_view UsageText() {
     return R"(Usage: pelmarshuffle-words [--unicode] [--tsv | --pairs | --summary
-                           | --walk N [--from WORD] [--seed N]] [--by-count] [FILE]
+                           | --walk N [--from WORD] [--seed N] | --page N
+                           | --contexts WORD [--width N] | --csv] [--by-count] [FILE]
 Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
 or /dev/fd/N is read to its end), cuts it into words as PelmarShuffle does and
 prints what its word model holds.
@@ -142,6 +172,14 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
   --from WORD     start the walk at WORD instead
   --seed N        start the walk's generator from N (0 to 4294967295): each seed
                   gives its own walk, the same every time; without it, seed 1
+  --page N        print the words of page N (from 1) as the window shows
+                  them: 440 words a page, one line per line of 20 words
+  --contexts WORD print every occurrence of WORD in its context, in text
+                  order: "page P, line L: words before [word] words after"
+  --width N       words either side of the word with --contexts (default 8)
+  --csv           print the table of Words and Contexts as CSV (RFC 4180):
+                  word, count, share in percent (four decimals), distinct
+                  words before and after, largest count first
   --unicode       words are runs of letters of any script (UTF-8, or UTF-16
                   with a byte-order mark), cut by Unicode word boundaries,
                   lower-cased and normalised (NFC); without it, only A to Z,

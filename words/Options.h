@@ -8,7 +8,7 @@
 #include <string_view>
 
 // What the companion prints of a text.
-enum class EWordsOutput { Rows, Tsv, Pairs, Summary, Walk, Help, Version };
+enum class EWordsOutput { Rows, Tsv, Pairs, Summary, Walk, Page, Contexts, Csv, Help, Version };
 
 struct CWordsOptions {
     EWordsOutput m_output = EWordsOutput::Rows;
@@ -16,6 +16,9 @@ struct CWordsOptions {
     std::uint64_t m_nWalkLength = 0;       // with Walk: at least 1
     std::optional<std::string> m_from;     // with Walk: the first word, made as the text's are
     std::optional<std::uint32_t> m_seed;   // with Walk: the generator's start
+    std::uint64_t m_nPage = 0;             // with Page: from 1
+    std::string m_strWord;                 // with Contexts: made as the text's words are
+    std::uint64_t m_nWidth = 8;            // with Contexts: words either side
     bool m_bByCount = false;               // with Rows, Tsv, Pairs: largest count first
     bool m_bUnicode = false;               // words of Unicode letters instead of ASCII bytes
 };

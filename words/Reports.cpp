@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "explore/Contexts.h"
+#include "explore/Pages.h"
+#include "explore/WordIndex.h"
 #include "model/ProbabilityRows.h"
+#include "words/WordsError.h"
 
 namespace {
 
@@ -80,4 +84,36 @@ void WriteSummary(std::ostream& out, const CWordTable& words) {
     }
     out << "occurrences " << words.Total() << "\ndistinct " << words.Entries().size() << "\npairs "
         << pairs << '\n';
+}
+
+void WritePage(std::ostream& out, const CWordTable& words, const CWordSequence& sequence,
+               std::uint64_t page, const std::string& source) {
+    const auto pages = static_cast<std::uint64_t>(PageCount(sequence.Size()));
+    if (page > pages) {
+        throw CWordsError(source + " has " + std::to_string(pages) +
+                          (pages == 1 ? " page" : " pages") + ", not " + std::to_string(page));
+    }
+    const std::size_t first = (page - 1) * WORDS_PER_PAGE;
+    const std::size_t end = std::min(sequence.Size(), first + WORDS_PER_PAGE);
+    for (std::size_t i = first; i < end; ++i) {
+        out << words.Entries()[sequence[i]]->Text();
+        out << (PagePlaceOf(i).index == WORDS_PER_LINE - 1 || i + 1 == end ? '\n' : ' ');
+    }
+}
+
+void WriteContexts(std::ostream& out, const CWordTable& words, const CWordSequence& sequence,
+                   const std::string& word, std::size_t width, const std::string& source) {
+    const std::size_t entry = words.PositionOf(word);
+    if (entry == CPositionIndex::npos) {
+        throw CWordsError("the word '" + word + "' does not occur in " + source);
+    }
+    for (const std::uint32_t position : sequence.Occurrences(static_cast<std::uint32_t>(entry))) {
+        out << ContextText(ContextAt(words, sequence, position, width)) << '\n';
+    }
+}
+
+void WriteCsv(std::ostream& out, const CWordTable& words) {
+    constexpr EWordColumn kColumns[] = {EWordColumn::Word, EWordColumn::Count, EWordColumn::Share,
+                                        EWordColumn::Before, EWordColumn::After};
+    WriteWordCsv(out, CWordIndex(words), kColumns);
 }

@@ -3,6 +3,10 @@
 
 #include <ostream>
 
+#include <cstdint>
+#include <string>
+
+#include "model/WordSequence.h"
 #include "model/WordTable.h"
 
 // The order of what a report lists: its own, or by count, largest first, with equal
@@ -25,3 +29,16 @@ void WritePairs(std::ostream& out, const CWordTable& words, EReportOrder order);
 // "occurrences N", "distinct N" and "pairs N": word occurrences, entries, and the
 // distinct successor links of all entries.
 void WriteSummary(std::ostream& out, const CWordTable& words);
+
+// The words of page (from 1) of the text, one line per line of the window's page.
+// Raises CWordsError, naming the text as source, for a page the text does not have.
+void WritePage(std::ostream& out, const CWordTable& words, const CWordSequence& sequence,
+               std::uint64_t page, const std::string& source);
+
+// Every occurrence of word in its context, width words either side, in text order.
+// Raises CWordsError when word does not occur.
+void WriteContexts(std::ostream& out, const CWordTable& words, const CWordSequence& sequence,
+                   const std::string& word, std::size_t width, const std::string& source);
+
+// The table of words as CSV, every column, largest count first.
+void WriteCsv(std::ostream& out, const CWordTable& words);

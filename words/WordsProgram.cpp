@@ -25,8 +25,13 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             break;
     }
     CWordTable words;
+    // Only pages and contexts need the words in order.
+    CWordSequence sequence;
+    const bool inOrder =
+        options.m_output == EWordsOutput::Page || options.m_output == EWordsOutput::Contexts;
     LoadWords(options.m_strPath, words, terminal,
-              options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes);
+              options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
+              inOrder ? &sequence : nullptr);
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
         case EWordsOutput::Tsv:
@@ -47,6 +52,16 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             WriteWalk(out, start, options.m_nWalkLength, options.m_seed ? seeded : ProcessRandom());
             break;
         }
+        case EWordsOutput::Page:
+            WritePage(out, words, sequence, options.m_nPage, DescribeText(options.m_strPath));
+            break;
+        case EWordsOutput::Contexts:
+            WriteContexts(out, words, sequence, options.m_strWord, options.m_nWidth,
+                          DescribeText(options.m_strPath));
+            break;
+        case EWordsOutput::Csv:
+            WriteCsv(out, words);
+            break;
         default:
             WriteRows(out, words, order);
             break;

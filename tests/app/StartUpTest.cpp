@@ -522,8 +522,10 @@ TEST_F(StartUpTest, TheRightButtonMenuReachesTheProbabilities) {
                             EXPECT_THAT(MenuTexts(*menu),
                                         ::testing::ElementsAre(
                                             "Open &Text...\tCtrl+T", "&Unicode Letters", "",
-                                            "&Probabilities", "&Save Picture As...\tCtrl+Shift+S",
-                                            "", "&Keys and Mouse...", "&About PelmarShuffle..."));
+                                            "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
+                                            "&Words and Contexts...\tCtrl+K", "", "&Probabilities",
+                                            "&Save Picture As...\tCtrl+Shift+S", "",
+                                            "&Keys and Mouse...", "&About PelmarShuffle..."));
                             QStringList mnemonics;
                             for (const QString& text : MenuTexts(*menu)) {
                                 if (!text.isEmpty()) {
@@ -605,19 +607,21 @@ TEST_F(StartUpTest, CtrlTOpensAnotherTextAndLeavesTheDocumentAlone) {
     WriteFile("other.txt", "another text entirely");
     ModalScript script({ChooseFile("Open Text", "other.txt")});
     CPelmarShuffleApp app({}, {});
-    EXPECT_EQ(RunApp(app,
-                     [&](CMainFrame& frame) {
-                         for (const QAction* action : frame.actions()) {
-                             EXPECT_NE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-                         }
-                         Press(frame, Qt::CTRL | Qt::Key_T);
-                         EXPECT_TRUE(script.Done());
-                         EXPECT_THAT(Texts(frame),
-                                     ::testing::ElementsAre("another", "text", "entirely"));
-                         EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
-                         EXPECT_EQ(frame.windowTitle(), "PelmarShuffle");
-                     }),
-              0);
+    EXPECT_EQ(
+        RunApp(
+            app,
+            [&](CMainFrame& frame) {
+                for (const QAction* action : frame.actions()) {
+                    EXPECT_NE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+                }
+                Press(frame, Qt::CTRL | Qt::Key_T);
+                EXPECT_TRUE(script.Done());
+                EXPECT_THAT(Texts(frame), ::testing::ElementsAre("another", "text", "entirely"));
+                EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
+                EXPECT_EQ(frame.windowTitle(), "other.txt \u2014 page 1 of 1 \u2014 PelmarShuffle")
+                    << "another text: the title names it and its page";
+            }),
+        0);
 }
 
 TEST_F(StartUpTest, TheProbabilitiesOfAnEmptyTextAreAnEmptyList) {

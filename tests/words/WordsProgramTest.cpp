@@ -300,8 +300,10 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{"--walk", "99999999999999999999"},
          "--walk needs a positive whole number of words, not '99999999999999999999'"},
         {{"--from", "the", text.Path()}, "--from needs --walk"},
-        {{"--tsv", "--summary"}, "--tsv, --pairs, --summary and --walk cannot be combined"},
-        {{"--pairs", "--tsv"}, "--tsv, --pairs, --summary and --walk cannot be combined"},
+        {{"--tsv", "--summary"},
+         "--tsv, --pairs, --summary, --walk, --page, --contexts and --csv cannot be combined"},
+        {{"--pairs", "--tsv"},
+         "--tsv, --pairs, --summary, --walk, --page, --contexts and --csv cannot be combined"},
         {{"--seed", "5", text.Path()}, "--seed needs --walk"},
         {{"--walk", "3", "--seed", "4294967296"},
          "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
@@ -311,13 +313,23 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
          "--seed needs a whole number from 0 to 4294967295, not '0x10'"},
         {{"--seed"}, "option '--seed' needs a value"},
         {{"--by-count", "--summary", text.Path()},
-         "--by-count orders the rows, --tsv or --pairs, not --summary or --walk"},
+         "--by-count orders the rows, --tsv or --pairs, not --summary, --walk, --page, "
+         "--contexts or --csv"},
         {{"--walk", "2", "--by-count", text.Path()},
-         "--by-count orders the rows, --tsv or --pairs, not --summary or --walk"},
+         "--by-count orders the rows, --tsv or --pairs, not --summary, --walk, --page, "
+         "--contexts or --csv"},
         {{"a.txt", "b.txt"}, "more than one FILE given ('a.txt' and 'b.txt')"},
         {{"--walk", "3", "--from", "Zebra", text.Path()},
          "the word 'zebra' does not occur in '" + text.Path() + "'"},
         {{"--walk", "3", empty.Path()}, "'" + empty.Path() + "' holds no words to walk"},
+        {{"--page", "0"}, "--page needs a page number from 1, not '0'"},
+        {{"--page", "2", text.Path()}, "'" + text.Path() + "' has 1 page, not 2"},
+        {{"--csv", "--page", "1"},
+         "--tsv, --pairs, --summary, --walk, --page, --contexts and --csv cannot be combined"},
+        {{"--width", "3", text.Path()}, "--width needs --contexts"},
+        {{"--contexts", "the", "--width", "x"}, "--width needs a whole number of words, not 'x'"},
+        {{"--contexts", "Zebra", text.Path()},
+         "the word 'zebra' does not occur in '" + text.Path() + "'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -396,6 +408,84 @@ TEST_F(WordsProgramTest, OutOfMemoryAndOtherFailuresBecomeOneLine) {
     out.exceptions(std::ios::badbit);
     EXPECT_EQ(WordsMain(args, out, err, false), 2);
     EXPECT_EQ(err.str(), "pelmarshuffle-words: out of memory\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The byte rule's words of text, plainly: runs of letters, apostrophes and hyphens.
+std::vector<std::string> PlainWords(std::string_view text) {
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (c == '\x1a') {
+            break;
+        }
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-') {
+            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+std::string JoinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        text += (i > from ? " " : "") + words[i];
+    }
+    return text;
+}
+
+TEST_F(WordsProgramTest, PagesAndContextsAreTheTextsOwnWords) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text += (i % 97 == 5 ? std::string("Needle") : NthWord(i % 50)) + (i % 9 ? " " : ",\n");
+    }
+    const TempFile file(text);
+    const std::vector<std::string> words = PlainWords(text);
+    ASSERT_EQ(words.size(), 1000u);
+    for (const int page : {1, 2, 3}) {
+        std::string expected;
+        for (std::size_t line = (page - 1) * 440u; line < std::min<std::size_t>(1000, page * 440u);
+             line += 20) {
+            expected += JoinWords(words, line, std::min<std::size_t>(1000, line + 20)) + "\n";
+        }
+        EXPECT_EQ(RunProgram({"--page", std::to_string(page), file.Path()}).out, expected);
+    }
+    for (const std::size_t width : {0u, 3u, 8u}) {
+        std::string expected;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i] != "needle") {
+                continue;
+            }
+            const std::string before = JoinWords(words, i - std::min(i, width), i);
+            const std::string after =
+                JoinWords(words, i + 1, std::min(words.size(), i + 1 + width));
+            expected += "page " + std::to_string(i / 440 + 1) + ", line " +
+                        std::to_string(i % 440 / 20 + 1) + ": " + before +
+                        (before.empty() ? "" : " ") + "[needle]" + (after.empty() ? "" : " ") +
+                        after + "\n";
+        }
+        const std::vector<std::string> args =
+            width == 8 ? std::vector<std::string>{"--contexts", "NEEDLE", file.Path()}
+                       : std::vector<std::string>{"--contexts", "needle", "--width",
+                                                  std::to_string(width), file.Path()};
+        EXPECT_EQ(RunProgram(args).out, expected) << width;
+    }
+}
+
+TEST_F(WordsProgramTest, CsvListsTheWordTableLargestCountFirst) {
+    const TempFile file("b a b c b a");
+    EXPECT_EQ(RunProgram({"--csv", file.Path()}).out,
+              "Word,Count,Share (%),Before,After\r\n"
+              "b,3,50.0000,2,2\r\n"
+              "a,2,33.3333,1,1\r\n"
+              "c,1,16.6667,1,1\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "app/WordsContextsModels.h"
+
+class CExploration;
+class CPelmarShuffleView;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QTableView;
+
+// Words and Contexts: beside the explorer, every word of the shown text with its
+// figures, and for the selected word its neighbours and every occurrence in context.
+// It follows the explorer's hovered word when asked, marks where the hovered word
+// stands before its shown right neighbour, and shows an occurrence in the explorer on
+// a double click. Its size and splitter are remembered.
+class CWordsContextsWnd : public QWidget {
+public:
+    CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent);
+    ~CWordsContextsWnd() override;
+
+    // The explorer changed: another text, page or hovered word.
+    void ViewChanged();
+    // Selects the word whose table position is entry, where the filter keeps it.
+    void SelectEntry(std::uint32_t entry);
+    std::optional<std::uint32_t> Selected() const { return m_selected; }
+
+    CWordTableModel& Table() { return m_table; }
+    CContextModel& Contexts() { return m_contexts; }
+    QLineEdit& FilterEdit() { return *m_pFilter; }
+    QCheckBox& FollowBox() { return *m_pFollow; }
+    QLabel& NeighboursLabel() { return *m_pNeighbours; }
+    QTableView& ContextsView() { return *m_pContextsView; }
+
+    // Writes the table as shown to path as CSV, or the contexts as plain text. False
+    // when the file cannot be written.
+    bool ExportTable(const QString& path) const;
+    bool ExportContexts(const QString& path) const;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ShowSelected(std::optional<std::uint32_t> entry);
+    // Selects the selected word's row, where the filter keeps it.
+    void SelectRow();
+    void OnExport();
+    void Remember() const;
+
+    QPointer<CPelmarShuffleView> m_pView;
+    const CExploration* m_pShown = nullptr;
+    CWordTableModel m_table;
+    CContextModel m_contexts;
+    std::optional<std::uint32_t> m_selected;
+    QLineEdit* m_pFilter;
+    QCheckBox* m_pFollow;
+    QTableView* m_pTableView;
+    QLabel* m_pNeighbours;
+    QTableView* m_pContextsView;
+    QSplitter* m_pSplitter;
+};

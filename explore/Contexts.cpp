@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explore/Contexts.h"
+
+#include <algorithm>
+
+#include "explore/Pages.h"
+
+namespace {
+std::string Join(const CWordTable& words, const CWordSequence& sequence, std::size_t from,
+                 std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += words.Entries()[sequence[i]]->Text();
+    }
+    return text;
+}
+}  // namespace
+
+CContextLine ContextAt(const CWordTable& words, const CWordSequence& sequence, std::size_t position,
+                       std::size_t width) {
+    const CPagePlace place = PagePlaceOf(position);
+    return {Join(words, sequence, position - std::min(position, width), position),
+            words.Entries()[sequence[position]]->Text(),
+            Join(words, sequence, position + 1, std::min(sequence.Size(), position + 1 + width)),
+            place.page + 1, place.line + 1};
+}
+
+std::string ContextText(const CContextLine& context) {
+    std::string text = "page " + std::to_string(context.page) + ", line " +
+                       std::to_string(context.line) + ": " + context.before;
+    if (!context.before.empty()) {
+        text += ' ';
+    }
+    text += "[" + context.word + "]";
+    if (!context.after.empty()) {
+        text += ' ' + context.after;
+    }
+    return text;
+}
+
+std::vector<CNeighbourCount> NeighboursByCount(const CWordEntry& entry, int k) {
+    std::vector<CNeighbourCount> neighbours;
+    for (const CWordLink& link : entry.Links(k)) {
+        neighbours.push_back({link.m_pEntry, link.m_nCount});
+    }
+    std::stable_sort(
+        neighbours.begin(), neighbours.end(),
+        [](const CNeighbourCount& a, const CNeighbourCount& b) { return a.count > b.count; });
+    return neighbours;
+}

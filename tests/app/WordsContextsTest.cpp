@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Words and Contexts window beside a running explorer.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <string>
+
+#include "app/WordsContextsWnd.h"
+#include "explore/Contexts.h"
+#include "support/AppFixture.h"
+#include "support/GeneratedText.h"
+
+namespace {
+
+class WordsContextsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        // "mark" at 17, 617 and 1217; it stands before "next" at 617 only.
+        std::string text;
+        for (int i = 0; i < 1500; ++i) {
+            text += i % 600 == 17 ? "mark " : i == 618 ? "next " : NthWord(i % 300) + ' ';
+        }
+        WriteFile("Pelmar.txt", text);
+    }
+
+    static CWordsContextsWnd& Open(CMainFrame& frame) {
+        Press(frame, Qt::CTRL | Qt::Key_K);
+        CWordsContextsWnd* window = frame.WordsContexts();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        return *window;
+    }
+
+    static std::uint32_t EntryOf(CMainFrame& frame, const std::string& word) {
+        return static_cast<std::uint32_t>(ViewOf(frame).Words().PositionOf(word));
+    }
+};
+
+TEST_F(WordsContextsTest, TheTableListsEveryWordCountDescendingAndFiltersAsTyped) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         CWordTableModel& table = window.Table();
+                         EXPECT_EQ(table.rowCount(),
+                                   static_cast<int>(ViewOf(frame).Words().Entries().size()));
+                         EXPECT_EQ(table.data(table.index(0, 1), Qt::DisplayRole).toString(), "5");
+                         window.FilterEdit().setText("mar");
+                         ASSERT_EQ(table.rowCount(), 1);
+                         EXPECT_EQ(table.data(table.index(0, 0), Qt::DisplayRole).toString(),
+                                   "mark");
+                         EXPECT_EQ(table.data(table.index(0, 1), Qt::DisplayRole).toString(), "3");
+                         table.sort(0, Qt::AscendingOrder);
+                         EXPECT_EQ(table.rowCount(), 1) << "the filter stays";
+                     }),
+              0);
+}
+
+TEST_F(WordsContextsTest, TheSelectionFollowsTheHoverAndMarksWhereThePairStood) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(
+        RunApp(
+            app,
+            [&](CMainFrame& frame) {
+                CWordsContextsWnd& window = Open(frame);
+                CPelmarShuffleView& view = ViewOf(frame);
+                EXPECT_TRUE(window.FollowBox().isChecked());
+                view.ShowOccurrence(617);
+                ASSERT_EQ(window.Selected(), EntryOf(frame, "mark"));
+                CContextModel& contexts = window.Contexts();
+                ASSERT_EQ(contexts.rowCount(), 3);
+                EXPECT_EQ(contexts.data(contexts.index(1, 1), Qt::DisplayRole).toString(), "mark");
+                EXPECT_EQ(contexts.data(contexts.index(1, 3), Qt::DisplayRole).toString(), "2:9");
+                // The right neighbour shown decides which occurrences are marked.
+                const std::string right = view.Hovered()->m_pRight->m_pEntry->Text();
+                for (int row = 0; row < 3; ++row) {
+                    EXPECT_EQ(contexts.Marked(row),
+                              PairStandsAt(view.Exploration().Sequence(), contexts.PositionAt(row),
+                                           EntryOf(frame, right)))
+                        << row;
+                }
+                EXPECT_TRUE(window.NeighboursLabel().text().contains("next (1)"));
+
+                // A double click shows the occurrence in the explorer.
+                view.ShowPage(0);
+                const QModelIndex third = contexts.index(2, 0);
+                emit window.ContextsView().doubleClicked(third);
+                EXPECT_EQ(view.Exploration().Page(), 2);
+                EXPECT_EQ(view.Exploration().HoveredPosition(), 1217u);
+
+                window.FollowBox().setChecked(false);
+                view.ShowOccurrence(0);
+                EXPECT_EQ(window.Selected(), EntryOf(frame, "mark")) << "not followed";
+            }),
+        0);
+}
+
+TEST_F(WordsContextsTest, ExportWritesTheTableAsCsvAndTheContextsAsText) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         window.FilterEdit().setText("mark");
+                         window.SelectEntry(EntryOf(frame, "mark"));
+                         ASSERT_TRUE(window.ExportTable("words.csv"));
+                         ASSERT_TRUE(window.ExportContexts("contexts.txt"));
+                         QFile csv("words.csv");
+                         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+                         EXPECT_EQ(csv.readAll().toStdString(),
+                                   "Word,Count,Share (%),Before,After\r\nmark,3,0.2000,1,2\r\n");
+                         QFile text("contexts.txt");
+                         ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+                         const QStringList lines = QString(text.readAll()).split('\n');
+                         ASSERT_EQ(lines.size(), 4);
+                         EXPECT_TRUE(lines[1].startsWith("page 2, line 9: "))
+                             << lines[1].toStdString();
+                         EXPECT_TRUE(lines[1].contains("[mark] next"));
+                         EXPECT_FALSE(window.ExportTable("/nonexistent/words.csv"));
+                     }),
+              0);
+}
+
+}  // namespace

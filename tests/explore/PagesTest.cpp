@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pages, restoring a line and finding words, on explorations of generated texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "explore/Exploration.h"
+#include "explore/Pages.h"
+#include "model/WordEntry.h"
+#include "support/FakeWindow.h"
+#include "support/GeneratedText.h"
+#include "support/ModelGlobals.h"
+#include "support/TempFile.h"
+
+namespace {
+
+class PagesTest : public ModelTest {
+protected:
+    CExploration& Load(const std::string& text, EWordRule rule = EWordRule::Bytes) {
+        const TempFile file(text);
+        CLoadedText loaded = CExploration::Load(file.Path(), rule, m_window);
+        EXPECT_NE(loaded.exploration, nullptr) << loaded.failure;
+        m_exploration = std::move(loaded.exploration);
+        return *m_exploration;
+    }
+
+    // The words the lines show, line by line.
+    static std::vector<std::vector<std::string>> Shown(const CExploration& e) {
+        std::vector<std::vector<std::string>> lines;
+        for (int i = 0; i < LINE_COUNT; ++i) {
+            std::vector<std::string>& line = lines.emplace_back();
+            for (const auto& word : e.Lines()[i]) {
+                line.push_back(word->m_pEntry->Text());
+            }
+        }
+        return lines;
+    }
+
+    // Each line from x = 0, a gap after each word, on its baseline.
+    static void ExpectLaidOut(const CExploration& e) {
+        for (int i = 0; i < LINE_COUNT; ++i) {
+            int x = 0;
+            for (const auto& word : e.Lines()[i]) {
+                EXPECT_EQ(word->m_x, x) << "line " << i;
+                EXPECT_EQ(word->m_y, LINE_HEIGHT * (i + 1));
+                x = word->GetRect().right + WORD_GAP;
+            }
+        }
+    }
+
+    static const CPlacedWord& Word(const CExploration& e, int line, int index) {
+        return *e.Lines()[line][static_cast<std::size_t>(index)];
+    }
+
+    // Words first to first + 440 of text, 20 a line.
+    static std::vector<std::vector<std::string>> Expected(int words, int first) {
+        std::vector<std::vector<std::string>> lines(LINE_COUNT);
+        for (int i = first; i < words && i < first + static_cast<int>(WORDS_PER_PAGE); ++i) {
+            lines[(i - first) / WORDS_PER_LINE].push_back(NthWord(i % 1000));
+        }
+        return lines;
+    }
+
+    CFakeWindow m_window;
+    std::unique_ptr<CExploration> m_exploration;
+};
+
+TEST_F(PagesTest, EachPageShowsItsFourHundredFortyWordsLaidOutAsTheFirst) {
+    struct Case {
+        int words;
+        int pages;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{440, 1}, Case{441, 2}, Case{10000, 23}}) {
+        SCOPED_TRACE(c.words);
+        // Words repeat every 1000, so later pages show entries made on earlier ones.
+        std::string text;
+        for (int i = 0; i < c.words; ++i) {
+            text += NthWord(i % 1000) + ' ';
+        }
+        CExploration& e = Load(text);
+        ASSERT_EQ(e.PageCount(), c.pages);
+        EXPECT_EQ(e.Page(), 0);
+        EXPECT_EQ(Shown(e), Expected(c.words, 0));
+        ExpectLaidOut(e);
+        for (int page = 1; page < c.pages; ++page) {
+            EXPECT_TRUE(e.ShowPage(page));
+            EXPECT_EQ(Shown(e), Expected(c.words, page * static_cast<int>(WORDS_PER_PAGE)));
+            ExpectLaidOut(e);
+        }
+        // Past either end, the first and last pages stay.
+        EXPECT_FALSE(e.ShowPage(c.pages));
+        EXPECT_EQ(e.Page(), c.pages - 1);
+        e.ShowPage(-5);
+        EXPECT_EQ(e.Page(), 0);
+        EXPECT_EQ(Shown(e), Expected(c.words, 0));
+    }
+}
+
+TEST_F(PagesTest, TheShortLastPageLeavesItsLaterLinesEmpty) {
+    CExploration& e = Load(TextOfWords(440 + 45));
+    e.ShowPage(1);
+    EXPECT_EQ(e.Lines()[0].size(), 20u);
+    EXPECT_EQ(e.Lines()[2].size(), 5u);
+    EXPECT_TRUE(e.Lines()[3].empty());
+    EXPECT_TRUE(e.Lines()[21].empty());
+}
+
+TEST_F(PagesTest, ChangingThePageClearsTheHoverAndKeepsTheModes) {
+    CExploration& e = Load(TextOfWords(1000));
+    ASSERT_TRUE(e.Step(CHoverStep::Right));
+    e.ToggleFocus();
+    e.ToggleHeld();
+    EXPECT_TRUE(e.ShowPage(2));
+    EXPECT_EQ(e.Hovered(), nullptr);
+    EXPECT_EQ(e.HoverLine(), -1);
+    EXPECT_FALSE(e.Focus());
+    EXPECT_TRUE(e.Held());
+    EXPECT_EQ(e.Rule(), EWordRule::Bytes);
+}
+
+TEST_F(PagesTest, TheTitleNamesTheTextAndThePage) {
+    EXPECT_EQ(PageTitle("GPL-3", 2, 14, "PelmarShuffle"),
+              "GPL-3 \u2014 page 3 of 14 \u2014 PelmarShuffle");
+    EXPECT_EQ(PageOfPages(0, 1), "page 1 of 1");
+}
+
+TEST_F(PagesTest, BackspaceGivesTheHoveredLineItsPageWordsBack) {
+    // Words with many neighbours, so that reshuffles change the line.
+    std::minstd_rand pick(3);
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        text += NthWord(static_cast<int>(pick() % 13)) + ' ';
+    }
+    CExploration& e = Load(text);
+    e.ShowPage(1);
+    const auto placed = Shown(e);
+    ASSERT_TRUE(e.HoverAt({Word(e, 3, 4).m_x + 1, Word(e, 3, 4).m_y - 2}));
+    CRandom random(7);
+    for (int i = 0; i < 30; ++i) {
+        e.Tick(random);
+    }
+    ASSERT_NE(Shown(e)[3], placed[3]) << "the reshuffles changed nothing to restore";
+    EXPECT_TRUE(e.RestoreLine());
+    EXPECT_EQ(Shown(e), placed);
+    ExpectLaidOut(e);
+    EXPECT_EQ(e.HoverLine(), 3) << "the hover stays, and reshuffling goes on from here";
+    EXPECT_TRUE(e.Tick(random));
+
+    e.HoverAt({-10, -10});
+    EXPECT_FALSE(e.RestoreLine()) << "nothing hovered";
+}
+
+TEST_F(PagesTest, FindFoldsTheQueryAsTheRuleFoldsWordsAndHoversItsFirstOccurrence) {
+    struct Case {
+        EWordRule rule;
+        std::string query;
+        std::string word;
+        std::size_t position;
+    };
+    std::string filler;
+    for (int i = 0; i < 500; ++i) {
+        filler += NthWord(i % 300) + ' ';
+    }
+    const std::string text = filler + "don't \xC3\xA9t\xC3\xA9 " + filler + "don't";
+    for (const Case& c :
+         {Case{EWordRule::Bytes, "DON'T", "don't", 500},
+          Case{EWordRule::Bytes, "  Don't. ", "don't", 500},
+          Case{EWordRule::Unicode, "Don\xE2\x80\x99t", "don't", 500},
+          Case{EWordRule::Unicode, "\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", 501}}) {
+        SCOPED_TRACE(c.query);
+        CExploration& e = Load(text, c.rule);
+        ASSERT_TRUE(e.FindWord(c.query));
+        EXPECT_EQ(e.Page(), 1) << "words 500 and 501 stand on the second page";
+        ASSERT_NE(e.Hovered(), nullptr);
+        EXPECT_EQ(e.Hovered()->m_pEntry->Text(), c.word);
+        EXPECT_EQ(e.HoveredPosition(), c.position);
+    }
+}
+
+TEST_F(PagesTest, NextAndPreviousGoAcrossPagesAndRoundTheEnd) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        text += (i % 600 == 17 ? std::string("mark") : NthWord(i % 400)) + ' ';
+    }
+    // "mark" stands at 17, 617, 1217 and 1817.
+    CExploration& e = Load(text);
+    EXPECT_FALSE(e.FindNext(true)) << "nothing found yet";
+    ASSERT_TRUE(e.FindWord("mark"));
+    const auto at = [&] { return *e.HoveredPosition(); };
+    EXPECT_EQ(at(), 17u);
+    const std::vector<std::size_t> forward{617, 1217, 1817, 17};
+    for (const std::size_t expected : forward) {
+        ASSERT_TRUE(e.FindNext(true));
+        EXPECT_EQ(at(), expected);
+        EXPECT_EQ(e.Page(), static_cast<int>(expected / WORDS_PER_PAGE));
+        EXPECT_EQ(e.Hovered()->m_pEntry->Text(), "mark");
+    }
+    ASSERT_TRUE(e.FindNext(false));
+    EXPECT_EQ(at(), 1817u);
+    ASSERT_TRUE(e.FindNext(false));
+    EXPECT_EQ(at(), 1217u);
+}
+
+TEST_F(PagesTest, AWordNotInTheTextChangesNothing) {
+    CExploration& e = Load(TextOfWords(1000));
+    e.ShowPage(1);
+    ASSERT_TRUE(e.Step(CHoverStep::Down));
+    const CPlacedWord* hovered = e.Hovered();
+    for (const char* query : {"nowhere", "", "two words", "!!!"}) {
+        SCOPED_TRACE(query);
+        EXPECT_FALSE(e.FindWord(query));
+        EXPECT_EQ(e.Page(), 1);
+        EXPECT_EQ(e.Hovered(), hovered);
+    }
+}
+
+}  // namespace
