@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTableView>
 #include <string>
 
@@ -121,6 +122,34 @@ TEST_F(WordsContextsTest, ExportWritesTheTableAsCsvAndTheContextsAsText) {
                              << lines[1].toStdString();
                          EXPECT_TRUE(lines[1].contains("[mark] next"));
                          EXPECT_FALSE(window.ExportTable("/nonexistent/words.csv"));
+                     }),
+              0);
+}
+
+TEST_F(WordsContextsTest, ItsSizeAndSplitterAreRememberedForTheNextRun) {
+    QList<int> sizes;
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         window.resize(700, 520);
+                         auto* splitter = window.findChild<QSplitter*>();
+                         ASSERT_NE(splitter, nullptr);
+                         splitter->setSizes({150, 300});
+                         sizes = splitter->sizes();
+                         window.hide();
+                         EXPECT_EQ(SettingsValue("Settings/WordsContextsWidth"), "700");
+                         EXPECT_EQ(SettingsValue("Settings/WordsContextsHeight"), "520");
+                     }),
+              0);
+    ASSERT_LT(sizes.value(0), sizes.value(1)) << "the table made the smaller part";
+
+    CPelmarShuffleApp again({}, {});
+    EXPECT_EQ(RunApp(again,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         EXPECT_EQ(window.size(), QSize(700, 520));
+                         EXPECT_EQ(window.findChild<QSplitter*>()->sizes(), sizes);
                      }),
               0);
 }
