@@ -9,9 +9,23 @@ namespace {
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kGreyedText = RGB(200, 200, 200);
 
+// A word's cell widened on every side by a third of its height: glyphs of any script
+// overhang their cell by less.
+CRect InkRect(const CPlacedWord& word) {
+    CRect ink = word.GetRect();
+    if (ink.IsRectEmpty()) {
+        return ink;
+    }
+    const int margin = (ink.bottom - ink.top) / 3 + 1;
+    ink.InflateRect(margin, margin);
+    return ink;
+}
+
 void DrawLine(CDC& dc, const CLineTable::Line& line) {
     for (const auto& word : line) {
-        word->Draw(dc);
+        if (dc.RectVisible(InkRect(*word))) {
+            word->Draw(dc);
+        }
     }
 }
 }  // namespace
@@ -31,4 +45,14 @@ void DrawExploration(CDC& dc, const CExploration& exploration) {
         dc.SetTextColor(kText);
         DrawLine(dc, lines[exploration.HoverLine()]);
     }
+}
+
+CRect LineInk(const CExploration& exploration, int line) {
+    CRect ink;
+    if (line >= 0 && line < LINE_COUNT) {
+        for (const auto& word : exploration.Lines()[line]) {
+            ink = ink | InkRect(*word);
+        }
+    }
+    return ink;
 }

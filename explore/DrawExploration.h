@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Geometry.h"
+
 class CDC;
 class CExploration;
 
@@ -10,5 +12,11 @@ inline constexpr int PICTURE_HEIGHT = 480;
 
 // Draws exploration's 22 lines on dc, over what is there: every word in black, or, in
 // focus mode with a word hovered, every line grey and the hovered line again in black
-// over its grey. A text without words shows a notice in the picture's middle.
+// over its grey. A text without words shows a notice in the picture's middle. Words
+// that can leave no ink where dc is clipped are passed over.
 void DrawExploration(CDC& dc, const CExploration& exploration);
+
+// Where drawing the words of line may leave ink, in picture units; empty for a line
+// out of range or without words. What a tick changes lies in this rectangle before
+// and after it.
+CRect LineInk(const CExploration& exploration, int line);

@@ -64,6 +64,7 @@ public:
     const CFont& GetCurrentFont() const { return m_font; }
 
     void FillSolidRect(const CRect& rect, COLORREF colour) { m_pSurface->FillRect(rect, colour); }
+    bool RectVisible(const CRect& rect) const { return m_pSurface->RectVisible(rect); }
 
     // Draws text in the selected font and text colour with its character cell's
     // top-left corner at (x, y). An opaque background fills the cell white first.

@@ -30,6 +30,9 @@ public:
     virtual int FontAscent(const CFont& font) const = 0;
 
     virtual void FillRect(const CRect& rect, COLORREF colour) = 0;
+    // Whether drawing within rect can change a pixel: false where the surface is
+    // clipped to a part that rect misses.
+    virtual bool RectVisible(const CRect& /*rect*/) const { return true; }
     // Draws text in font with the top-left corner of its character cell at topLeft,
     // over what is there.
     virtual void TextOut(const CFont& font, CPoint topLeft, std::string_view text,

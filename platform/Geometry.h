@@ -39,6 +39,27 @@ struct CRect {
     constexpr bool PtInRect(CPoint point) const {
         return left <= point.x && point.x < right && top <= point.y && point.y < bottom;
     }
+    constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
+
+    // Moves each edge outwards by dx and dy.
+    constexpr void InflateRect(int dx, int dy) {
+        left = SaturatedInt(std::int64_t{left} - dx);
+        top = SaturatedInt(std::int64_t{top} - dy);
+        right = SaturatedInt(std::int64_t{right} + dx);
+        bottom = SaturatedInt(std::int64_t{bottom} + dy);
+    }
+
+    // The smallest rectangle that holds both; an empty one adds nothing.
+    constexpr CRect operator|(const CRect& other) const {
+        if (other.IsRectEmpty()) {
+            return *this;
+        }
+        if (IsRectEmpty()) {
+            return other;
+        }
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
 
     friend bool operator==(const CRect&, const CRect&) = default;
 };

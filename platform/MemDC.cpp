@@ -19,13 +19,14 @@ public:
     explicit COffscreenSurface(const QWidget& window)
         : CQtSurface(image, &painter), m_window(window) {}
 
-    void Begin() {
+    void Begin(const CRect* part) {
         const qreal ratio = m_window.devicePixelRatioF();
         const QSize size(static_cast<int>(std::ceil(m_window.width() * ratio)),
                          static_cast<int>(std::ceil(m_window.height() * ratio)));
         if (image.size() != size || image.devicePixelRatio() != ratio) {
             image = QImage(size, QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
+            part = nullptr;  // nothing of it is drawn yet
         }
         // Dots per metre for the window's logical DPI, which QImage reads back rounded.
         const auto dotsPerMetre = [](int dpi) {
@@ -34,6 +35,10 @@ public:
         image.setDotsPerMeterX(dotsPerMetre(m_window.logicalDpiX()));
         image.setDotsPerMeterY(dotsPerMetre(m_window.logicalDpiY()));
         painter.begin(&image);
+        if (part != nullptr) {
+            painter.setClipRect(
+                QRect(QPoint(part->left, part->top), QPoint(part->right - 1, part->bottom - 1)));
+        }
     }
     void End() { painter.end(); }
     QPainter& Painter() { return painter; }
@@ -45,8 +50,8 @@ private:
 
 CMemDC::CMemDC(const QWidget& window) : CDC(std::make_unique<COffscreenSurface>(window)) {}
 
-CMemDC::CPicture CMemDC::BeginPicture(const QTransform& toWindow) {
-    Offscreen().Begin();
+CMemDC::CPicture CMemDC::BeginPicture(const QTransform& toWindow, const CRect* part) {
+    Offscreen().Begin(part);
     Offscreen().Painter().setTransform(toWindow);
     return CPicture(Offscreen());
 }

@@ -32,10 +32,12 @@ public:
     };
 
     // Begins a picture as large as the window's client area. The image behind it is
-    // kept from one paint to the next while that size and the pixel ratio hold.
-    // Drawing goes through toWindow, so a picture laid out in units of its own is drawn
-    // scaled at the window's full resolution.
-    [[nodiscard]] CPicture BeginPicture(const QTransform& toWindow = QTransform());
+    // kept from one paint to the next while that size and the pixel ratio hold; then,
+    // given a part (window pixels), drawing is clipped to it and the rest stays as it
+    // was. Drawing goes through toWindow, so a picture laid out in units of its own is
+    // drawn scaled at the window's full resolution.
+    [[nodiscard]] CPicture BeginPicture(const QTransform& toWindow = QTransform(),
+                                        const CRect* part = nullptr);
     // The picture last ended.
     const QImage& Picture() const;
 

@@ -13,9 +13,13 @@ void CPaintDC::BitBlt(const CMemDC& source) {
     const QImage pixels(picture.constBits(), picture.width(), picture.height(),
                         picture.bytesPerLine(), picture.format());
     const qreal ratio = m_painter.device()->devicePixelRatio();
+    const QRect part = QRectF(QPointF(m_rcPaint.left, m_rcPaint.top) * ratio,
+                              QPointF(m_rcPaint.right, m_rcPaint.bottom) * ratio)
+                           .toAlignedRect()
+                           .intersected(pixels.rect());
     m_painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     m_painter.setCompositionMode(QPainter::CompositionMode_Source);
-    m_painter.drawImage(0, 0, pixels);
+    m_painter.drawImage(part.topLeft(), pixels, part);
 }
 
 void CPaintDC::DrawNotice(const QString& text) {

@@ -4,15 +4,21 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/Geometry.h"
+
 class CMemDC;
 
 // The surface a window paints on while it handles a paint: nothing is drawn on it
-// but finished pictures, copied whole.
+// but finished pictures.
 class CPaintDC {
 public:
-    explicit CPaintDC(QWidget& window) : m_painter(&window) {}
+    // A paint of the part of window in rcPaint (window pixels), which may be all of it.
+    CPaintDC(QWidget& window, const CRect& rcPaint) : m_painter(&window), m_rcPaint(rcPaint) {}
 
-    // Copies the picture of source to the window's top-left corner, pixel for pixel.
+    // The part of the window that this paint is to draw.
+    const CRect& PaintRect() const { return m_rcPaint; }
+    // Copies the part to paint of source's picture to the window, whose top-left corner
+    // the picture's is, pixel for pixel.
     void BitBlt(const CMemDC& source);
     // Draws a short notice over the window's bottom edge, on the window alone: it is
     // no part of the picture.
@@ -20,4 +26,5 @@ public:
 
 private:
     QPainter m_painter;
+    CRect m_rcPaint;
 };

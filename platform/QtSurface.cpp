@@ -44,6 +44,12 @@ void CQtSurface::FillRect(const CRect& rect, COLORREF colour) {
     }
 }
 
+bool CQtSurface::RectVisible(const CRect& rect) const {
+    return m_pPainter == nullptr || !m_pPainter->hasClipping() ||
+           m_pPainter->clipBoundingRect().intersects(
+               QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)));
+}
+
 void CQtSurface::TextOut(const CFont& font, CPoint topLeft, std::string_view text,
                          COLORREF colour) {
     if (m_pPainter == nullptr) {

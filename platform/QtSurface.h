@@ -22,6 +22,7 @@ public:
     CSize TextExtent(const CFont& font, std::string_view text) const override;
     int FontAscent(const CFont& font) const override;
     void FillRect(const CRect& rect, COLORREF colour) override;
+    bool RectVisible(const CRect& rect) const override;
     // Draws on an image, at every size: a word larger than the image is clipped by it.
     void TextOut(const CFont& font, CPoint topLeft, std::string_view text,
                  COLORREF colour) override;

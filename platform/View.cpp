@@ -92,8 +92,12 @@ void CView::SendCommand(unsigned id) {
     }
 }
 
-void CView::RedrawWindow() {
-    repaint();
+void CView::RedrawWindow(const CRect* rect) {
+    if (rect == nullptr) {
+        repaint();
+    } else {
+        repaint(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
+    }
 }
 
 CRect CView::GetClientRect() const {
@@ -132,8 +136,9 @@ void CView::contextMenuEvent(QContextMenuEvent* event) {
     Guarded([&] { OnContextMenu(point); });
 }
 
-void CView::paintEvent(QPaintEvent* /*event*/) {
-    CPaintDC dc(*this);
+void CView::paintEvent(QPaintEvent* event) {
+    const QRect part = event->rect();
+    CPaintDC dc(*this, {part.left(), part.top(), part.right() + 1, part.bottom() + 1});
     Guarded([&] {
         OnEraseBkgnd(&dc);
         OnDraw(&dc);

@@ -55,8 +55,9 @@ public:
     // through this view alone when it has no frame. Every command runs here, whatever
     // invoked it: an exception out of a handler is dropped.
     void SendCommand(unsigned id);
-    // Paints the whole window before returning.
-    void RedrawWindow();
+    // Paints the whole window, or only the part of it in rect (window pixels), before
+    // returning.
+    void RedrawWindow(const CRect* rect = nullptr);
     CRect GetClientRect() const;
 
 protected:

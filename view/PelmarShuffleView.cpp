@@ -169,7 +169,13 @@ void CPelmarShuffleView::OnMouseMove(CPoint point) {
 
 void CPelmarShuffleView::OnTimer(unsigned id) {
     if (id == SHUFFLE_TIMER_ID) {
-        Changed(m_pExploration->Tick());
+        // A tick moves the hovered line's words alone.
+        const int line = m_pExploration->HoverLine();
+        const CRect before = LineInk(*m_pExploration, line);
+        if (m_pExploration->Tick()) {
+            const CRect part = before | LineInk(*m_pExploration, line);
+            Changed(true, &part);
+        }
     } else if (id == NOTICE_TIMER_ID) {
         HideNotice();
     }
@@ -181,7 +187,7 @@ void CPelmarShuffleView::OnKeyDown(unsigned nChar) {
     }
 }
 
-void CPelmarShuffleView::Changed(bool changed) {
+void CPelmarShuffleView::Changed(bool changed, const CRect* picturePart) {
     if (!changed) {
         return;
     }
@@ -189,7 +195,12 @@ void CPelmarShuffleView::Changed(bool changed) {
     if (m_pExploration->Hovered() != nullptr) {
         HideNotice();
     }
-    RedrawWindow();
+    if (picturePart != nullptr) {
+        const CRect part = Geometry().ToWindow(*picturePart);
+        RedrawWindow(&part);
+    } else {
+        RedrawWindow();
+    }
     if (QAccessible::isActive()) {
         m_announce.Changed();
     }

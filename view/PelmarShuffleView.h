@@ -121,7 +121,9 @@ protected:
 private:
     // After an operation of the exploration: when it says the picture changed, repaints
     // at once and tells assistive technology, a few times a second at most.
-    void Changed(bool changed);
+    // What follows a change to the exploration: a repaint, of the window or only of
+    // the part that shows picturePart, and the watchers told.
+    void Changed(bool changed, const CRect* picturePart = nullptr);
     void AnnounceLine();
     void HideNotice();
     // Tells, in a notice, how the shown text was read where that is worth saying.

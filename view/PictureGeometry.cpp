@@ -28,6 +28,17 @@ QPoint CPictureGeometry::ToWindow(CPoint picture) const {
     return ToWindow().map(QPointF(picture.x, picture.y)).toPoint();
 }
 
+CRect CPictureGeometry::ToWindow(const CRect& picture) const {
+    const QRect window = ToWindow()
+                             .mapRect(QRectF(QPointF(picture.left, picture.top),
+                                             QPointF(picture.right, picture.bottom)))
+                             .toAlignedRect();
+    CRect rect{window.left(), window.top(), window.left() + window.width(),
+               window.top() + window.height()};
+    rect.InflateRect(1, 1);
+    return rect;
+}
+
 CRect CPictureGeometry::WindowRect(QSize window) const {
     const CPoint topLeft = ToPicture(QPoint(0, 0));
     return {topLeft.x, topLeft.y,

@@ -21,6 +21,8 @@ public:
     // The picture point under a window pixel.
     CPoint ToPicture(QPoint window) const;
     QPoint ToWindow(CPoint picture) const;
+    // The window pixels that a picture rectangle touches, and one more on every side.
+    CRect ToWindow(const CRect& picture) const;
     // The whole window, in picture units, reaching as far as any pixel of it.
     CRect WindowRect(QSize window) const;
     // The parts of the window outside the picture, in picture units.

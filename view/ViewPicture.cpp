@@ -49,7 +49,11 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
         m_pMemDC = std::make_unique<CMemDC>(*this);
     }
     {
-        const CMemDC::CPicture picture = m_pMemDC->BeginPicture(Geometry().ToWindow());
+        const CRect& part = pDC->PaintRect();
+        const bool whole =
+            part.left <= 0 && part.top <= 0 && part.right >= width() && part.bottom >= height();
+        const CMemDC::CPicture picture =
+            m_pMemDC->BeginPicture(Geometry().ToWindow(), whole ? nullptr : &part);
         DrawPicture(*m_pMemDC);
     }
     pDC->BitBlt(*m_pMemDC);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PaintDC.h"
 #include "support/ModelGlobals.h"
 #include "view/PelmarShuffleView.h"
 
@@ -25,10 +26,12 @@ public:
 
     int paints = 0;
     int destroys = 0;
+    CRect lastPaint;  // the part of the window the last paint drew
 
 protected:
     void OnDraw(CPaintDC* pDC) override {
         ++paints;
+        lastPaint = pDC->PaintRect();
         CPelmarShuffleView::OnDraw(pDC);
     }
     void OnDestroy() override {

@@ -386,6 +386,52 @@ TEST_F(RenderingTest, TheHoveredLineLiesBlackOverGreyWordsThatOverlapIt) {
     EXPECT_TRUE(Has(PixelsIn(image, cell), kGrey)) << "the large word shows around it";
 }
 
+// A tick paints only the hovered line's band, and words of other lines that reach into
+// it; the picture is then what a whole paint makes of it, pixel for pixel. Lines 0 and
+// 1 hold small words and "hub", whose neighbours are now small, now "mom", a large word
+// that also reaches into both lines from below. Lines slide past the picture's edges.
+TEST_F(RenderingTest, ATickPaintsOnlyWhatItChangedAndTheSameAsAWholePaint) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        const bool hub =
+            (i < 40 && i % 20 == 3) || (i >= 40 && i < 900 && (i % 100 == 1 || i % 100 == 59));
+        text += (hub           ? "hub"
+                 : i < 40      ? "a" + NthWord(i)
+                 : i % 10 == 0 ? "mom"
+                               : "f" + NthWord(i % 90)) +
+                std::string(" ");
+    }
+    TestView view;
+    Open(view, text);
+    const auto compare = [&view](int tick) {
+        const QImage partial = *view.Picture();
+        view.RedrawWindow();
+        ASSERT_EQ(view.lastPaint, view.GetClientRect());
+        ASSERT_TRUE(partial == *view.Picture()) << "after tick " << tick;
+    };
+    int band = 0;
+    for (int tick = 0; tick < 1000; ++tick) {
+        if (tick % 250 == 0) {
+            const int line = tick / 250 % 2;
+            if (tick == 500) {
+                view.OnKeyDown(VK_F1);  // and on with focus mode, the other lines grey
+            }
+            MovePointer(view, Middle(*view.Lines()[line][3]));
+            ASSERT_EQ(view.Hovered()->m_pEntry->Text(), "hub");
+            ASSERT_EQ(view.HoverLine(), line);
+        }
+        const int paints = view.paints;
+        view.OnTimer(SHUFFLE_TIMER_ID);
+        ASSERT_EQ(view.paints, paints + 1) << "every tick moves a word here";
+        band = std::max(band, view.lastPaint.bottom - view.lastPaint.top);
+        if (tick % 10 == 9) {
+            compare(tick);
+        }
+    }
+    EXPECT_GT(band, 0);
+    EXPECT_LT(band, view.height() / 2) << "a band, not the window";
+}
+
 TEST_F(RenderingTest, AWordMovedToNegativeXIsClippedAtTheLeftEdge) {
     TestView view;
     Open(view, "mmmmmmmm");
