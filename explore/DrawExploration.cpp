@@ -47,11 +47,13 @@ void DrawExploration(CDC& dc, const CExploration& exploration) {
     }
 }
 
-CRect LineInk(const CExploration& exploration, int line) {
+CRect ReshuffledInk(const CExploration& exploration) {
     CRect ink;
-    if (line >= 0 && line < LINE_COUNT) {
-        for (const auto& word : exploration.Lines()[line]) {
-            ink = ink | InkRect(*word);
+    if (exploration.Hovered() != nullptr) {
+        for (const auto& word : exploration.Lines()[exploration.HoverLine()]) {
+            if (word.get() != exploration.Hovered()) {
+                ink = ink | InkRect(*word);
+            }
         }
     }
     return ink;

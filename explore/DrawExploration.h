@@ -16,7 +16,7 @@ inline constexpr int PICTURE_HEIGHT = 480;
 // that can leave no ink where dc is clipped are passed over.
 void DrawExploration(CDC& dc, const CExploration& exploration);
 
-// Where drawing the words of line may leave ink, in picture units; empty for a line
-// out of range or without words. What a tick changes lies in this rectangle before
-// and after it.
-CRect LineInk(const CExploration& exploration, int line);
+// Where drawing the hovered line's words, but for the hovered word, may leave ink, in
+// picture units; empty with nothing hovered. A tick replaces and slides those words
+// alone, so what it changes lies in this rectangle before and after it.
+CRect ReshuffledInk(const CExploration& exploration);

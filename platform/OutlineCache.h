@@ -31,7 +31,10 @@ public:
 
 private:
     // Past this many device pixels a picture copies no faster than its outline fills.
-    static constexpr qint64 kMaxPicturePixels = qint64{1} << 20;
+    // Below it a word redrawn in part, as a tick redraws what overlaps the words it
+    // moved, copies only that part, where a fill would rasterise the whole outline: a
+    // 400-pixel word at a device-pixel ratio of 3 takes 2.4 million.
+    static constexpr qint64 kMaxPicturePixels = qint64{1} << 22;
     // Past this, the pictures start afresh.
     static constexpr qint64 kMaxPictureBytes = qint64{64} << 20;
     static constexpr std::size_t kMaxOutlines = 1024;

@@ -169,11 +169,9 @@ void CPelmarShuffleView::OnMouseMove(CPoint point) {
 
 void CPelmarShuffleView::OnTimer(unsigned id) {
     if (id == SHUFFLE_TIMER_ID) {
-        // A tick moves the hovered line's words alone.
-        const int line = m_pExploration->HoverLine();
-        const CRect before = LineInk(*m_pExploration, line);
+        const CRect before = ReshuffledInk(*m_pExploration);
         if (m_pExploration->Tick()) {
-            const CRect part = before | LineInk(*m_pExploration, line);
+            const CRect part = before | ReshuffledInk(*m_pExploration);
             Changed(true, &part);
         }
     } else if (id == NOTICE_TIMER_ID) {

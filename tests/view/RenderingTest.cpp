@@ -386,10 +386,12 @@ TEST_F(RenderingTest, TheHoveredLineLiesBlackOverGreyWordsThatOverlapIt) {
     EXPECT_TRUE(Has(PixelsIn(image, cell), kGrey)) << "the large word shows around it";
 }
 
-// A tick paints only the hovered line's band, and words of other lines that reach into
-// it; the picture is then what a whole paint makes of it, pixel for pixel. Lines 0 and
-// 1 hold small words and "hub", whose neighbours are now small, now "mom", a large word
-// that also reaches into both lines from below. Lines slide past the picture's edges.
+// A tick paints only what moved: the hovered line's words but the hovered one, and
+// what of other words reaches there. The picture is then what a whole paint makes of
+// it, pixel for pixel. Lines 0 and 1 hold small words and "hub", whose neighbours are
+// now small, now "mom", a large word that also reaches into both lines from below; a
+// hovered "mom" itself stays, drawn again only where its neighbours moved. Lines slide
+// past the picture's edges.
 TEST_F(RenderingTest, ATickPaintsOnlyWhatItChangedAndTheSameAsAWholePaint) {
     std::string text;
     for (int i = 0; i < 1000; ++i) {
@@ -409,16 +411,27 @@ TEST_F(RenderingTest, ATickPaintsOnlyWhatItChangedAndTheSameAsAWholePaint) {
         ASSERT_EQ(view.lastPaint, view.GetClientRect());
         ASSERT_TRUE(partial == *view.Picture()) << "after tick " << tick;
     };
+    struct Phase {
+        int line;
+        int word;
+        const char* text;
+        bool focus;
+    };
+    const Phase phases[] = {
+        {2, 0, "mom", false}, {0, 3, "hub", false}, {1, 3, "hub", true}, {0, 3, "hub", true}};
     int band = 0;
     for (int tick = 0; tick < 1000; ++tick) {
         if (tick % 250 == 0) {
-            const int line = tick / 250 % 2;
-            if (tick == 500) {
-                view.OnKeyDown(VK_F1);  // and on with focus mode, the other lines grey
+            const Phase& phase = phases[tick / 250];
+            if (phase.focus != view.Exploration().Focus()) {
+                view.OnKeyDown(VK_F1);
             }
-            MovePointer(view, Middle(*view.Lines()[line][3]));
-            ASSERT_EQ(view.Hovered()->m_pEntry->Text(), "hub");
-            ASSERT_EQ(view.HoverLine(), line);
+            // Just above the baseline, below the words of the lines above.
+            const CPlacedWord& word = *view.Lines()[phase.line][phase.word];
+            MovePointer(view, {Middle(word).x, word.m_y - 3});
+            ASSERT_NE(view.Hovered(), nullptr) << "at tick " << tick;
+            ASSERT_EQ(view.Hovered()->m_pEntry->Text(), phase.text);
+            ASSERT_EQ(view.HoverLine(), phase.line);
         }
         const int paints = view.paints;
         view.OnTimer(SHUFFLE_TIMER_ID);
