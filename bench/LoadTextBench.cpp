@@ -12,7 +12,7 @@
 
 #include "CraftedWords.h"
 #include "TableFigures.h"
-#include "ZipfText.h"
+#include "support/ZipfText.h"
 #include "explore/Exploration.h"
 #include "platform/StdioFile.h"
 #include "support/FakeWindow.h"

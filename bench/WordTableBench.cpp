@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TableFigures.h"
-#include "ZipfText.h"
+#include "support/ZipfText.h"
 #include "model/WordTable.h"
 
 namespace {

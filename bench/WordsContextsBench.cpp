@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ZipfText.h"
+#include "support/ZipfText.h"
 #include "app/WordsContextsWnd.h"
 #include "explore/WordIndex.h"
 #include "view/KeyTable.h"
