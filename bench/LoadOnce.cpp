@@ -7,6 +7,8 @@
 //   bench_load_once --generate-large FILE   80 MB of a large vocabulary: some 600,000
 //                                           distinct words, half of them drawn from the
 //                                           few successors of the word before
+//   bench_load_once --generate-large-400 FILE   the same at 400 MB, from a vocabulary five
+//                                               times as large
 //   bench_load_once [--unicode] FILE        loads FILE once and prints the figures
 #include <sys/resource.h>
 
@@ -56,10 +58,11 @@ int Generate(const char* path, bool latin) {
     return out ? 0 : 1;
 }
 
-int GenerateLarge(const char* path) {
+// scale: how many times the 80 MB text, in bytes and in vocabulary.
+int GenerateLarge(const char* path, std::size_t scale) {
     std::ofstream out(path, std::ios::binary);
-    CZipfText text(kLargeVocabulary, 0.5);
-    for (std::size_t bytes = 0; bytes < kLargeBytes;) {
+    CZipfText text(scale * kLargeVocabulary, 0.5);
+    for (std::size_t bytes = 0; bytes < scale * kLargeBytes;) {
         const std::string& word = text.NextWord();
         const char* separator = text.NextSeparator();
         out << word << separator;
@@ -105,7 +108,10 @@ int main(int argc, char** argv) {
         return Generate(argv[2], false);
     }
     if (argc == 3 && std::strcmp(argv[1], "--generate-large") == 0) {
-        return GenerateLarge(argv[2]);
+        return GenerateLarge(argv[2], 1);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--generate-large-400") == 0) {
+        return GenerateLarge(argv[2], 5);
     }
     if (argc == 3 && std::strcmp(argv[1], "--generate-latin") == 0) {
         return Generate(argv[2], true);
@@ -116,9 +122,9 @@ int main(int argc, char** argv) {
     if (argc == 2) {
         return Load(argv[1], EWordRule::Bytes);
     }
-    std::fprintf(
-        stderr,
-        "usage: bench_load_once [--generate | --generate-latin | --generate-large | --unicode] "
-        "FILE\n");
+    std::fprintf(stderr,
+                 "usage: bench_load_once [--generate | --generate-latin | --generate-large |\n"
+                 "                        --generate-large-400 | --unicode] "
+                 "FILE\n");
     return 2;
 }
