@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ZipfText.h"
+#include "support/ZipfText.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {

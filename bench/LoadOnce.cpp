@@ -4,6 +4,11 @@
 //   bench_load_once --generate FILE         writes the real-like text of the loading benchmark
 //   bench_load_once --generate-latin FILE   the same words, a quarter of them with accents,
 //                                           as a text under Unicode letters meets them
+//   bench_load_once --generate-large FILE   80 MB of a large vocabulary: some 600,000
+//                                           distinct words, half of them drawn from the
+//                                           few successors of the word before
+//   bench_load_once --generate-large-400 FILE   the same at 400 MB, from a vocabulary five
+//                                               times as large
 //   bench_load_once [--unicode] FILE        loads FILE once and prints the figures
 #include <sys/resource.h>
 
@@ -15,14 +20,17 @@
 #include <fstream>
 #include <string>
 
-#include "ZipfText.h"
 #include "explore/Exploration.h"
 #include "support/FakeWindow.h"
+#include "support/ZipfText.h"
 
 namespace {
 
 constexpr std::size_t kVocabulary = 50'000;
 constexpr int kWords = 1'070'000;
+// Words drawn from a vocabulary of this many make some 600,000 distinct ones in 80 MB.
+constexpr std::size_t kLargeVocabulary = 1'300'000;
+constexpr std::size_t kLargeBytes = 80'000'000;
 
 // word with accented letters, in UTF-8, when it begins with a to g: e becomes é or
 // ë, u becomes ü, s ß, and so on, the same for every occurrence.
@@ -46,6 +54,19 @@ int Generate(const char* path, bool latin) {
     CZipfText text(kVocabulary);
     for (int i = 0; i < kWords; ++i) {
         out << (latin ? Accented(text.NextWord()) : text.NextWord()) << text.NextSeparator();
+    }
+    return out ? 0 : 1;
+}
+
+// scale: how many times the 80 MB text, in bytes and in vocabulary.
+int GenerateLarge(const char* path, std::size_t scale) {
+    std::ofstream out(path, std::ios::binary);
+    CZipfText text(scale * kLargeVocabulary, 0.5);
+    for (std::size_t bytes = 0; bytes < scale * kLargeBytes;) {
+        const std::string& word = text.NextWord();
+        const char* separator = text.NextSeparator();
+        out << word << separator;
+        bytes += word.size() + std::strlen(separator);
     }
     return out ? 0 : 1;
 }
@@ -86,6 +107,12 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--generate") == 0) {
         return Generate(argv[2], false);
     }
+    if (argc == 3 && std::strcmp(argv[1], "--generate-large") == 0) {
+        return GenerateLarge(argv[2], 1);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--generate-large-400") == 0) {
+        return GenerateLarge(argv[2], 5);
+    }
     if (argc == 3 && std::strcmp(argv[1], "--generate-latin") == 0) {
         return Generate(argv[2], true);
     }
@@ -96,6 +123,8 @@ int main(int argc, char** argv) {
         return Load(argv[1], EWordRule::Bytes);
     }
     std::fprintf(stderr,
-                 "usage: bench_load_once [--generate | --generate-latin | --unicode] FILE\n");
+                 "usage: bench_load_once [--generate | --generate-latin | --generate-large |\n"
+                 "                        --generate-large-400 | --unicode] "
+                 "FILE\n");
     return 2;
 }

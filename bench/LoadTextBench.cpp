@@ -12,10 +12,10 @@
 
 #include "CraftedWords.h"
 #include "TableFigures.h"
-#include "ZipfText.h"
 #include "explore/Exploration.h"
 #include "platform/StdioFile.h"
 #include "support/FakeWindow.h"
+#include "support/ZipfText.h"
 
 namespace {
 

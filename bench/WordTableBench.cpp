@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TableFigures.h"
-#include "ZipfText.h"
 #include "model/WordTable.h"
+#include "support/ZipfText.h"
 
 namespace {
 

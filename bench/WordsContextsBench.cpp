@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "ZipfText.h"
 #include "app/WordsContextsWnd.h"
 #include "explore/WordIndex.h"
+#include "support/ZipfText.h"
 #include "view/KeyTable.h"
 #include "view/PelmarShuffleView.h"
 

@@ -21,7 +21,7 @@ class CBulkCounts {
 public:
     struct Counts {
         std::vector<std::uint32_t> occurrences;  // by position; shorter where none came
-        CPairCounts::Slots pairings;             // in first-seen order
+        CPairCounts::Pairings pairings;          // in first-seen order
         // What counting raised, if it failed: the counts then end where it failed.
         std::exception_ptr error;
     };

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <span>
-#include <vector>
 
 #include "model/PositionIndex.h"
 #include "model/WordLink.h"
@@ -14,36 +14,47 @@
 // short list, which beats hashing, and looks a long one up in a position index. The
 // index is brought up to date by the lookups themselves, so a list that is only ever
 // appended to (as the word table does with successors) never pays for one.
+// A text has two lists for every distinct word, so a list keeps no pointer to its
+// memory resource: the entry that owns it hands it in, the same one every time.
 class CLinkList {
 public:
-    // The links' memory comes from memory, which must outlive the list.
-    explicit CLinkList(std::pmr::memory_resource* memory) : m_links(memory) {}
+    CLinkList() = default;
+    CLinkList(const CLinkList&) = delete;
+    CLinkList& operator=(const CLinkList&) = delete;
+
+    // Gives the links back to memory; the list is empty afterwards.
+    void Release(std::pmr::memory_resource& memory);
 
     // The position of the link to target; a new link, with count 0, is appended
     // when there is none.
-    std::size_t FindOrAdd(CWordEntry* target);
+    std::size_t FindOrAdd(CWordEntry* target, std::pmr::memory_resource& memory);
 
     // Appends a link to target, which the list must not hold yet; returns its position.
-    std::size_t Append(CWordEntry* target) {
-        m_links.emplace_back(target);
-        return m_links.size() - 1;
-    }
+    std::size_t Append(CWordEntry* target, std::pmr::memory_resource& memory);
 
     // Makes room for this many more links at once.
-    void Reserve(std::size_t more) { m_links.reserve(m_links.size() + more); }
+    void Reserve(std::size_t more, std::pmr::memory_resource& memory) {
+        if (m_nSize + more > m_nCapacity) {
+            Reallocate(m_nSize + more, memory);
+        }
+    }
 
     // Whether the link at position exists and leads to target.
     bool Holds(std::size_t position, const CWordEntry* target) const {
-        return position < m_links.size() && m_links[position].m_pEntry == target;
+        return position < m_nSize && m_pLinks[position].m_pEntry == target;
     }
 
-    CWordLink& operator[](std::size_t position) { return m_links[position]; }
-    std::span<const CWordLink> Links() const { return m_links; }
+    CWordLink& operator[](std::size_t position) { return m_pLinks[position]; }
+    std::span<const CWordLink> Links() const { return {m_pLinks, m_nSize}; }
 
 private:
     static constexpr std::size_t kIndexFrom = 16;
 
-    std::pmr::vector<CWordLink> m_links;
+    void Reallocate(std::size_t capacity, std::pmr::memory_resource& memory);
+
+    CWordLink* m_pLinks = nullptr;
+    std::uint32_t m_nSize = 0;
+    std::uint32_t m_nCapacity = 0;
     // The first m_pIndex->Size() links, by target; made for long lists only.
     std::unique_ptr<CPositionIndex> m_pIndex;
 };

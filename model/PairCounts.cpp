@@ -11,60 +11,67 @@ CPairCounts::CPairCounts() {
 }
 
 void CPairCounts::Count(std::uint32_t previous, std::uint32_t next) {
-    if (m_bPending) {
-        CountNow(m_pending.previous, m_pending.next);
+    if (m_nPending == 2) {
+        CountNow(m_pending[0].previous, m_pending[0].next);
+        m_pending[0] = m_pending[1];
+        m_nPending = 1;
     }
     if (!m_slots.empty()) {
+        if (m_nPending == 1) {
+            // Its home slot was fetched on the call before; mostly it names the pairing.
+            const std::uint32_t slot = m_slots[HomeOf(m_pending[0].previous, m_pending[0].next)];
+            if (slot != kFree) {
+                __builtin_prefetch(&m_pairings[slot - 1]);
+            }
+        }
         __builtin_prefetch(&m_slots[HomeOf(previous, next)]);
     }
-    m_pending = {previous, next};
-    m_bPending = true;
+    m_pending[m_nPending++] = {previous, next};
 }
 
 void CPairCounts::CountNow(std::uint32_t previous, std::uint32_t next) {
-    if (2 * (std::size_t{m_nPairings} + 1) > m_slots.size()) {
+    if (2 * (m_pairings.size() + 1) > m_slots.size()) {
         Grow();
     }
-    Pairing& slot = m_slots[SlotOf(previous, next)];
-    if (slot.count == 0) {
-        slot = {previous, next, 0, m_nPairings++};
+    std::uint32_t& slot = m_slots[SlotOf(previous, next)];
+    if (slot == kFree) {
+        m_pairings.push_back({previous, next, 0});
+        slot = static_cast<std::uint32_t>(m_pairings.size());
     }
-    ++slot.count;
+    ++m_pairings[slot - 1].count;
 }
 
-CPairCounts::Slots CPairCounts::InFirstSeenOrder() {
-    if (std::exchange(m_bPending, false)) {
-        CountNow(m_pending.previous, m_pending.next);
+CPairCounts::Pairings CPairCounts::InFirstSeenOrder() {
+    for (int i = 0; i < m_nPending; ++i) {
+        CountNow(m_pending[i].previous, m_pending[i].next);
     }
-    // Each pairing moves to the slot its serial names, following the cycles in place.
-    for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        while (m_slots[i].count != 0 && m_slots[i].serial != i) {
-            std::swap(m_slots[i], m_slots[m_slots[i].serial]);
-        }
-    }
-    m_slots.resize(m_nPairings);
-    m_nPairings = 0;
-    return std::exchange(m_slots, {});
+    m_nPending = 0;
+    m_slots = {};
+    return std::exchange(m_pairings, {});
 }
 
-// The slot that holds the pairing, or the free slot where it belongs.
 std::size_t CPairCounts::SlotOf(std::uint32_t previous, std::uint32_t next) const {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = HomeOf(previous, next);
-    while (m_slots[i].count != 0 && (m_slots[i].previous != previous || m_slots[i].next != next)) {
+    while (m_slots[i] != kFree) {
+        const Pairing& pairing = m_pairings[m_slots[i] - 1];
+        if (pairing.previous == previous && pairing.next == next) {
+            break;
+        }
         i = (i + 1) & mask;
     }
     return i;
 }
 
 void CPairCounts::Grow() {
-    // Made first, so that running out of memory leaves every pairing where it was.
-    Slots larger(m_slots.empty() ? 1024 : 2 * m_slots.size());
-    const Slots old = std::exchange(m_slots, std::move(larger));
+    // Made first, so that running out of memory leaves every pairing where it was;
+    // the pairings' own room grows before the index does.
+    m_pairings.reserve(m_slots.empty() ? 512 : m_slots.size());
+    std::vector<std::uint32_t> larger(m_slots.empty() ? 1024 : 2 * m_slots.size(), kFree);
+    m_slots = std::move(larger);
     m_nShift = 64 - std::countr_zero(m_slots.size());
-    for (const Pairing& slot : old) {
-        if (slot.count != 0) {
-            m_slots[SlotOf(slot.previous, slot.next)] = slot;
-        }
+    for (std::size_t number = 0; number < m_pairings.size(); ++number) {
+        std::uint32_t& slot = m_slots[SlotOf(m_pairings[number].previous, m_pairings[number].next)];
+        slot = static_cast<std::uint32_t>(number + 1);
     }
 }

@@ -7,45 +7,54 @@
 #include "model/HugePageAllocator.h"
 
 // How often each pairing of two words occurred, the words given by their positions
-// in the word table, and in which order the pairings first occurred. One flat hash
-// table: counting a pairing touches one slot, where the links of a pairing touch one
-// list on each side. Multiply-shift hashing with a random odd multiplier, so that no
-// text can choose pairings that crowd the table.
+// in the word table, and in which order the pairings first occurred. The pairings lie
+// in one array in that order, twelve bytes each, and a hash index of four-byte
+// numbers finds them: counting a pairing touches one slot and one pairing, where the
+// links of a pairing touch one list on each side, and the order needs no sorting.
+// Multiply-shift hashing with a random odd multiplier, so that no text can choose
+// pairings that crowd the index.
 class CPairCounts {
 public:
     struct Pairing {
         std::uint32_t previous = 0;
         std::uint32_t next = 0;
-        std::uint32_t count = 0;   // 0 marks a free slot
-        std::uint32_t serial = 0;  // how many distinct pairings came before this one
+        std::uint32_t count = 0;
     };
-
-    // Pairings; in the table, mostly free slots.
-    using Slots = std::vector<Pairing, CHugePageAllocator<Pairing>>;
+    using Pairings = std::vector<Pairing, CHugePageAllocator<Pairing>>;
 
     CPairCounts();
 
-    // Counts the pairing one call late: its slot is fetched from memory now and
-    // counted on the next call, so that the wait overlaps the caller's work between.
+    // Counts the pairing two calls late: its slot is fetched from memory now, the
+    // pairing the slot names on the next call, and it is counted on the one after,
+    // so that both waits overlap the caller's work between.
     void Count(std::uint32_t previous, std::uint32_t next);
 
     // Every pairing counted, in the order of its first occurrence; the counts are
-    // handed over, and start again from none.
-    Slots InFirstSeenOrder();
+    // handed over, and start again from none. The index goes at once: only the
+    // pairings themselves are held from here on.
+    Pairings InFirstSeenOrder();
 
 private:
+    static constexpr std::uint32_t kFree = 0;  // a slot holds 1 + a pairing's number
+
     void CountNow(std::uint32_t previous, std::uint32_t next);
     std::size_t HomeOf(std::uint32_t previous, std::uint32_t next) const {
         const std::uint64_t key = (std::uint64_t{previous} << 32) | next;
         return static_cast<std::size_t>((key * m_nMultiplier) >> m_nShift);
     }
+    // The slot that names the pairing, or the free slot where it belongs.
     std::size_t SlotOf(std::uint32_t previous, std::uint32_t next) const;
     void Grow();
 
-    Slots m_slots;  // a power of two in size, at most half full
-    std::uint32_t m_nPairings = 0;
+    Pairings m_pairings;                 // in first-seen order
+    std::vector<std::uint32_t> m_slots;  // a power of two in size, at most half full
     std::uint64_t m_nMultiplier;
     int m_nShift = 64;
-    bool m_bPending = false;  // whether m_pending waits to be counted
-    Pairing m_pending;
+    // The pairings handed to Count and not counted yet, the older first.
+    struct Pending {
+        std::uint32_t previous = 0;
+        std::uint32_t next = 0;
+    };
+    Pending m_pending[2];
+    int m_nPending = 0;
 };

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 
 class CSurfaceSource;
 
 // What the entries of one word table share: the occurrences the table counted, the
-// denominator of every size and share, and the surface its words are measured on.
+// denominator of every size and share, the surface its words are measured on, and
+// where their links' memory comes from.
 struct CWordContext {
     std::int32_t m_nTotalWords = 0;
     CSurfaceSource* m_pMeasureWnd = nullptr;  // not owned
+    // Not owned; must outlive the entries, and stay the same while any has links.
+    std::pmr::memory_resource* m_pLinkMemory = std::pmr::get_default_resource();
 
     // Adds one to m_nTotalWords, or raises CTooManyWords and leaves it as it is when
     // it holds the largest std::int32_t already. Every occurrence is counted here.

@@ -8,19 +8,22 @@ namespace {
 constexpr double kDrawScale = 1.0 / CRandom::MAX_DRAW;
 }  // namespace
 
-CWordEntry::CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context,
-                       std::pmr::memory_resource* links)
-    : m_strText(std::move(text)), m_links{CLinkList(links), CLinkList(links)}, m_context(context) {
+CWordEntry::CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context)
+    : m_strText(std::move(text)), m_context(context) {
     m_context.CountOneWord();
     if (window != nullptr) {
         m_context.m_pMeasureWnd = window;
     }
 }
 
-CWordEntry::~CWordEntry() = default;
+CWordEntry::~CWordEntry() {
+    for (CLinkList& links : m_links) {
+        links.Release(LinkMemory());
+    }
+}
 
 CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
-    CWordLink& link = m_links[k][m_links[k].FindOrAdd(other)];
+    CWordLink& link = m_links[k][m_links[k].FindOrAdd(other, LinkMemory())];
     m_bSuccessorLinkedByHand |= k == LINK_SUCC;
     ++link.m_nCount;
     ++m_nLinkTotal[k];
@@ -29,21 +32,23 @@ CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
 
 void CWordEntry::LinkAfter(CWordEntry* previous, std::int32_t count) {
     CLinkList& predecessors = m_links[LINK_PRED];
-    CWordLink& predecessor = predecessors[predecessors.FindOrAdd(previous)];
+    CWordLink& predecessor = predecessors[predecessors.FindOrAdd(previous, LinkMemory())];
     CLinkList& successors = previous->m_links[LINK_SUCC];
     if (predecessor.m_nCount == 0 && !previous->m_bSuccessorLinkedByHand) {
         // A new predecessor here is a new successor there.
-        predecessor.m_nMirror = static_cast<std::uint32_t>(successors.Append(this));
+        predecessor.m_nMirror = static_cast<std::uint32_t>(successors.Append(this, LinkMemory()));
     } else if (!successors.Holds(predecessor.m_nMirror, this)) {
         // Links made by AddLink remember no mirror.
-        predecessor.m_nMirror = static_cast<std::uint32_t>(successors.FindOrAdd(this));
+        predecessor.m_nMirror =
+            static_cast<std::uint32_t>(successors.FindOrAdd(this, LinkMemory()));
     }
     CountPairing(predecessor, previous, count);
 }
 
 void CWordEntry::AppendLinkAfter(CWordEntry* previous, std::int32_t count) {
-    CWordLink& predecessor = m_links[LINK_PRED][m_links[LINK_PRED].Append(previous)];
-    predecessor.m_nMirror = static_cast<std::uint32_t>(previous->m_links[LINK_SUCC].Append(this));
+    CWordLink& predecessor = m_links[LINK_PRED][m_links[LINK_PRED].Append(previous, LinkMemory())];
+    predecessor.m_nMirror =
+        static_cast<std::uint32_t>(previous->m_links[LINK_SUCC].Append(this, LinkMemory()));
     CountPairing(predecessor, previous, count);
 }
 

@@ -22,10 +22,10 @@ class CWordEntry {
 public:
     // Counts one occurrence in context, its table's, which must outlive it; a non-null
     // window becomes the context's measuring surface. The links' memory comes from
-    // links, which must outlive the entry too.
-    CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context,
-               std::pmr::memory_resource* links = std::pmr::get_default_resource());
-    virtual ~CWordEntry();
+    // the context. Not virtual, unlike the rest of the model's destructors would be:
+    // nothing derives from an entry, and a text has hundreds of thousands of them.
+    CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context);
+    ~CWordEntry();
     CWordEntry(const CWordEntry&) = delete;
     CWordEntry& operator=(const CWordEntry&) = delete;
 
@@ -78,6 +78,7 @@ private:
     void AppendLinkAfter(CWordEntry* previous, std::int32_t count);
     // Adds count to predecessor, a link here, to its mirror and to both totals.
     void CountPairing(CWordLink& predecessor, CWordEntry* previous, std::int32_t count);
+    std::pmr::memory_resource& LinkMemory() const { return *m_context.m_pLinkMemory; }
 
     std::int32_t m_nLinkTotal[2] = {0, 0};
     const std::string m_strText;

@@ -5,15 +5,12 @@
 
 class CWordEntry;
 
-// One neighbour of a word and how often it stood in that position.
+// One neighbour of a word and how often it stood in that position. A text has two
+// links for every distinct pairing, so a link is kept to 16 bytes: no virtual
+// destructor, which would add a pointer to each.
 class CWordLink {
 public:
     explicit CWordLink(CWordEntry* entry) : m_pEntry(entry) {}
-    virtual ~CWordLink() = default;
-    CWordLink(const CWordLink&) = default;
-    CWordLink& operator=(const CWordLink&) = default;
-    CWordLink(CWordLink&&) = default;
-    CWordLink& operator=(CWordLink&&) = default;
 
     CWordEntry* m_pEntry;  // never null; not owned
     std::int32_t m_nCount = 0;

@@ -6,6 +6,10 @@
 #include <exception>
 #include <utility>
 
+CWordTable::CWordTable() {
+    m_context.m_pLinkMemory = m_pLinks.get();
+}
+
 CWordTable::~CWordTable() {
     Clear();
 }
@@ -20,8 +24,7 @@ CWordEntry* CWordTable::AddOccurrence(std::string_view text, CSurfaceSource* win
         }
     } else {
         position = m_entries.size();
-        Insert(std::make_unique<CWordEntry>(std::string(text), window, m_context, m_pLinks.get()),
-               hash);
+        Insert(std::make_unique<CWordEntry>(std::string(text), window, m_context), hash);
     }
     CWordEntry* entry = m_entries[position].get();
     if (m_pBulk != nullptr) {
@@ -62,7 +65,7 @@ void CWordTable::LinkPairings() {
             m_entries[position]->m_nCount += occurrences - (position >= m_nBulkFrom ? 1 : 0);
         }
     }
-    const CPairCounts::Slots& pairings = counts.pairings;
+    const CPairCounts::Pairings& pairings = counts.pairings;
     // Each list grows once, by its new links.
     std::vector<std::uint32_t> added(2 * m_entries.size());
     for (const CPairCounts::Pairing& pairing : pairings) {
@@ -73,7 +76,7 @@ void CWordTable::LinkPairings() {
     m_pLinks->Expect(2 * pairings.size() * sizeof(CWordLink));
     for (std::size_t position = 0; position < m_entries.size(); ++position) {
         for (int k : {LINK_PRED, LINK_SUCC}) {
-            m_entries[position]->m_links[k].Reserve(added[2 * position + k]);
+            m_entries[position]->m_links[k].Reserve(added[2 * position + k], *m_pLinks);
         }
     }
     // The two entries of a pairing a few ahead are fetched while this one is linked.

@@ -19,7 +19,7 @@
 // an entry stays valid until the table is cleared or destroyed.
 class CWordTable {
 public:
-    CWordTable() = default;
+    CWordTable();
     virtual ~CWordTable();
     CWordTable(const CWordTable&) = delete;
     CWordTable& operator=(const CWordTable&) = delete;

@@ -30,7 +30,7 @@ TEST(PairCountsTest, CountsEveryPairingAndKeepsFirstSeenOrderThroughGrowth) {
             }
             counts.Count(pairing.first, pairing.second);
         }
-        const CPairCounts::Slots pairings = counts.InFirstSeenOrder();
+        const CPairCounts::Pairings pairings = counts.InFirstSeenOrder();
         ASSERT_EQ(pairings.size(), order.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             ASSERT_EQ(std::make_pair(pairings[i].previous, pairings[i].next), order[i]) << i;

@@ -11,26 +11,45 @@
 
 #include "model/WordTable.h"
 
-// A word table's behaviour written as plainly as possible: linear walks in list
-// order, matching by text. The indexed table must agree with it in every order and
-// count.
+// A word table's behaviour written as plainly as possible: lists in order of first
+// appearance, matched by text through an ordered map, and draws summed as the
+// weighted choice defines them. The table must agree with it in every order, count
+// and draw.
 struct ReferenceModel {
     using LinkList = std::vector<std::pair<std::string, int>>;
     struct Entry {
         unsigned count = 0;
         LinkList links[2];
+        std::map<std::string, std::size_t> where[2];  // each target's place in links
     };
     std::vector<std::string> order;
     std::map<std::string, Entry> entries;
 
-    static void Count(LinkList& list, const std::string& target) {
-        for (auto& [text, count] : list) {
-            if (text == target) {
-                ++count;
-                return;
+    static void Count(Entry& entry, int k, const std::string& target) {
+        const auto [place, added] = entry.where[k].emplace(target, entry.links[k].size());
+        if (added) {
+            entry.links[k].emplace_back(target, 0);
+        }
+        ++entry.links[k][place->second].second;
+    }
+
+    // The neighbour of word in list k that a draw (0 to 32767) chooses; null when the
+    // draw falls past the end of the list.
+    const std::string* NeighbourForDraw(const std::string& word, int k, int draw) const {
+        const LinkList& list = entries.at(word).links[k];
+        double total = 0;
+        for (const auto& link : list) {
+            total += link.second;
+        }
+        const double r = draw * (1.0 / 32767);
+        double sum = 0.0;
+        for (const auto& [text, count] : list) {
+            sum += count / total;
+            if (r <= sum) {
+                return &text;
             }
         }
-        list.emplace_back(target, 1);
+        return nullptr;
     }
 
     explicit ReferenceModel(const std::vector<std::string>& words) {
@@ -41,8 +60,8 @@ struct ReferenceModel {
             }
             ++entries[word].count;
             if (last != nullptr) {
-                Count(entries[word].links[LINK_PRED], *last);
-                Count(entries[*last].links[LINK_SUCC], word);
+                Count(entries[word], LINK_PRED, *last);
+                Count(entries[*last], LINK_SUCC, word);
             }
             last = &word;
         }

@@ -9,13 +9,15 @@
 #include <vector>
 
 // A generated text whose vocabulary follows Zipf's law: the word of rank r occurs
-// with weight 1/r, as in natural texts. Phrases recur as well: most words are drawn
-// from the few that usually follow the word before (chosen once per word), so a
-// million words make some 35,000 distinct words and 240,000 distinct pairs, as an
-// English novel of that length does. Fixed seeds, so every run sees the same words.
+// with weight 1/r, as in natural texts. Phrases recur as well: a share follow of the
+// words is drawn from the few that usually follow the word before (chosen once per
+// word). With the default share a million words make some 35,000 distinct words and
+// 240,000 distinct pairs, as an English novel of that length does. Fixed seeds, so
+// every run sees the same words.
 class CZipfText {
 public:
-    explicit CZipfText(std::size_t vocabulary, std::uint32_t seed = 20261217) : m_generator(seed) {
+    explicit CZipfText(std::size_t vocabulary, double follow = 0.7, std::uint32_t seed = 20261217)
+        : m_generator(seed), m_follow(follow) {
         std::uniform_int_distribution<int> length(2, 10);
         std::uniform_int_distribution<int> letter('a', 'z');
         while (m_words.size() < vocabulary) {
@@ -36,7 +38,7 @@ public:
     }
 
     const std::string& NextWord() {
-        if (m_nPrevious < m_words.size() && std::bernoulli_distribution(kFollow)(m_generator)) {
+        if (m_nPrevious < m_words.size() && std::bernoulli_distribution(m_follow)(m_generator)) {
             std::vector<std::size_t>& followers = m_followers[m_nPrevious];
             while (followers.size() < kFollowers) {
                 followers.push_back(DrawRank());
@@ -57,7 +59,6 @@ public:
     }
 
 private:
-    static constexpr double kFollow = 0.7;
     static constexpr std::size_t kFollowers = 3;
 
     std::size_t DrawRank() {
@@ -68,6 +69,7 @@ private:
     }
 
     std::mt19937 m_generator;
+    double m_follow;
     std::vector<std::string> m_words;
     std::vector<double> m_cumulative;
     std::vector<std::vector<std::size_t>> m_followers;  // by rank, drawn when first needed
