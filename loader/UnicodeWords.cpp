@@ -49,6 +49,19 @@ struct CByteOrderMark {
 constexpr CByteOrderMark kByteOrderMarks[] = {
     {"UTF-8", "\xEF\xBB\xBF"}, {"UTF-16LE", "\xFF\xFE"}, {"UTF-16BE", "\xFE\xFF"}};
 
+// What the end-of-text byte 0x1A decodes to in an encoding of single bytes for
+// ASCII: U+001A, but for IBM's tables (ICU's Shift_JIS), which exchange it with other
+// control codes. Wider encodings keep U+001A.
+char16_t EndOfText(UConverter* converter) {
+    if (ucnv_getMinCharSize(converter) > 1) {
+        return kEndOfText;
+    }
+    UChar decoded[2] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length = ucnv_toUChars(converter, decoded, 2, "\x1A", 1, &status);
+    return U_SUCCESS(status) && length == 1 ? decoded[0] : kEndOfText;
+}
+
 // A byte that the encoding has no character for reads as U+FFFD, never as U+001A,
 // which some of ICU's converters give and which would end the text.
 void SubstituteReplacement(const void* /*context*/, UConverterToUnicodeArgs* args,
@@ -363,6 +376,7 @@ private:
         ucnv_setToUCallBack(m_pConverter.get(), SubstituteReplacement, nullptr, nullptr, nullptr,
                             &status);
         Check(status);
+        m_endOfText = EndOfText(m_pConverter.get());
         return mark;
     }
 
@@ -378,7 +392,7 @@ private:
                        nullptr, flush, &status);
         Check(status);
         m_text.resize(static_cast<std::size_t>(target - m_text.data()));
-        if (const std::size_t stop = m_text.find(kEndOfText, old); stop != m_text.npos) {
+        if (const std::size_t stop = m_text.find(m_endOfText, old); stop != m_text.npos) {
             m_text.resize(stop);
             m_bEnded = true;
         }
@@ -404,7 +418,8 @@ private:
     ReadBytes m_read;
     std::size_t m_nBlock;  // bytes asked for at a time
     std::vector<char> m_bytes;
-    std::string m_strEncoding;                                  // empty: as the text's head says
+    std::string m_strEncoding;  // empty: as the text's head says
+    char16_t m_endOfText = kEndOfText;
     std::unique_ptr<UConverter, ConverterCloser> m_pConverter;  // once the first bytes came
     std::u16string m_text;                                      // decoded, not yet cut past
     std::int32_t m_nCut = 0;                                    // m_text[0, m_nCut) is cut
