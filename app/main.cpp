@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FontMessages.h"
 #include "app/PelmarShuffleApp.h"
 #include "app/Resources.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     const QtMessageHandler handler = qInstallMessageHandler(StartUpMessage);
     QApplication qtApp(qtArgc, argv);
     qInstallMessageHandler(handler);
+    LimitFontMessages();
     QApplication::setWindowIcon(ProgramIcon());
     CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile),
                           line.unicodeLetters, line.explore, line.encoding);
