@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "loader/TextEncoding.h"
+
 namespace {
 CCommandLine Error(std::string message) {
     CCommandLine line;
@@ -35,6 +37,18 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.explore = true;
         } else if (!optionsEnded && arg == "--unicode") {
             line.unicodeLetters = true;
+        } else if (!optionsEnded && (arg == "--encoding" || arg.starts_with("--encoding="))) {
+            if (arg == "--encoding" && ++i == args.size()) {
+                return Error("option '--encoding' needs the name of an encoding");
+            }
+            const std::string name = arg == "--encoding" ? args[i] : arg.substr(11);
+            line.encoding = KnownEncoding(name);
+            if (line.encoding.empty()) {
+                return Error("unknown encoding '" + name + "'; the known ones are " +
+                             KnownEncodingList());
+            }
+            // Only Unicode letters read a text through an encoding.
+            line.unicodeLetters = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Error("unknown option '" + arg + "'");
         } else if (haveDocument) {
@@ -59,8 +73,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "Usage: pelmarshuffle [--unicode] [--text TEXT] [FILE]\n"
-           "   or: pelmarshuffle [--unicode] --explore [TEXT]\n"
+    return "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--text TEXT] [FILE]\n"
+           "   or: pelmarshuffle [--unicode] [--encoding NAME] --explore [TEXT]\n"
            "Shows the first 440 words of a text in a window, each sized by how often it\n"
            "occurs. While the pointer rests on a word, its neighbours are drawn again and\n"
            "again from the words that stood before and after it in the text.\n"
@@ -71,6 +85,11 @@ std::string Usage() {
            "  --text TEXT   read TEXT as the text instead (no dialog)\n"
            "  --unicode     words are letters of any script (UTF-8, or UTF-16 with a\n"
            "                byte-order mark) instead of A to Z alone\n"
+           "  --encoding NAME\n"
+           "                Unicode letters, with the text read in the encoding NAME:\n"
+           "                UTF-8, UTF-16LE, UTF-16BE, Windows-1252, ISO-8859-1 to -11,\n"
+           "                ISO-8859-13 to -15, KOI8-R, Windows-1251, Shift_JIS, GB18030,\n"
+           "                Big5 or EUC-KR\n"
            "  FILE          open FILE as the program's document, which is always empty\n"
            "  --explore     read FILE, when one is given, as the text instead (the\n"
            "                desktop entry's form: with no FILE, the text is as above)\n"

@@ -13,7 +13,8 @@ struct CCommandLine {
     Action action = Action::Run;
     std::optional<std::string> textFile;  // --text FILE, or FILE after --explore
     std::string documentFile;             // FILE, opened as the document
-    bool unicodeLetters = false;          // --unicode
+    bool unicodeLetters = false;          // --unicode, or --encoding
+    std::string encoding;                 // --encoding NAME: a known encoding, or empty
     bool explore = false;                 // --explore
     std::string error;                    // for Action::Error, one plain sentence
 };

@@ -9,11 +9,13 @@
 #include "view/PelmarShuffleView.h"
 
 CPelmarShuffleApp::CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
-                                     bool unicodeLetters, bool tellTextFailure)
+                                     bool unicodeLetters, bool tellTextFailure,
+                                     std::string encoding)
     : CWinApp("PelmarShuffle"),
       m_strDocumentFile(std::move(documentFile)),
       m_bUnicodeLetters(unicodeLetters),
-      m_bTellTextFailure(tellTextFailure) {
+      m_bTellTextFailure(tellTextFailure),
+      m_strEncoding(std::move(encoding)) {
     if (textFile) {
         m_givenText = CGivenText{std::move(*textFile), {}};
     }
@@ -46,11 +48,12 @@ bool CPelmarShuffleApp::InitInstance() {
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         MainFrameResources(), [] { return std::make_unique<CPelmarShuffleDoc>(); },
         [] { return std::make_unique<CMainFrame>(); },
-        [given, unicode = m_bUnicodeLetters](QWidget* parent) {
+        [given, unicode = m_bUnicodeLetters, encoding = m_strEncoding](QWidget* parent) {
             auto* view = new CPelmarShuffleView(parent, given);
             if (unicode) {
                 view->SetWordRule(EWordRule::Unicode);
             }
+            view->SetEncoding(encoding);
             return view;
         }));
     if (!ProcessShellCommand(m_strDocumentFile)) {

@@ -15,9 +15,11 @@ public:
     // documentFile, when given, is opened as the document once the window stands;
     // unicodeLetters turns Unicode letters on, whatever the settings say; tellTextFailure
     // tells a textFile that cannot be loaded in a message box too, for a text handed
-    // over by a file manager, whose user sees no standard error.
+    // over by a file manager, whose user sees no standard error; encoding, one of the
+    // known ones, is the one Unicode letters read the text in, whatever the settings say.
     CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
-                      bool unicodeLetters = false, bool tellTextFailure = false);
+                      bool unicodeLetters = false, bool tellTextFailure = false,
+                      std::string encoding = {});
 
     bool OnCmdMsg(unsigned id) override;
 
@@ -37,4 +39,5 @@ private:
     QString m_strDocumentFile;
     bool m_bUnicodeLetters;
     bool m_bTellTextFailure;
+    std::string m_strEncoding;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FontMessages.h"
 #include "app/PelmarShuffleApp.h"
 #include "app/Resources.h"
 
@@ -69,9 +70,10 @@ int main(int argc, char** argv) {
     const QtMessageHandler handler = qInstallMessageHandler(StartUpMessage);
     QApplication qtApp(qtArgc, argv);
     qInstallMessageHandler(handler);
+    LimitFontMessages();
     QApplication::setWindowIcon(ProgramIcon());
     CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile),
-                          line.unicodeLetters, line.explore);
+                          line.unicodeLetters, line.explore, line.encoding);
     const int status = app.Run();
     if (const std::string failure = app.TextFailure(); !failure.empty()) {
         std::cerr << "pelmarshuffle: cannot load '" << *line.textFile << "': " << failure << '\n';

@@ -12,7 +12,8 @@
 #include "platform/RegularFile.h"
 #include "platform/StdioFile.h"
 
-CLoadedText CExploration::Load(const std::string& path, EWordRule rule, CSurfaceSource& surface) {
+CLoadedText CExploration::Load(const std::string& path, EWordRule rule, CSurfaceSource& surface,
+                               const std::string& encoding) {
     if (path.empty()) {
         return {nullptr, RegularFileError(ENOENT), nullptr};
     }
@@ -22,6 +23,7 @@ CLoadedText CExploration::Load(const std::string& path, EWordRule rule, CSurface
     }
     try {
         auto exploration = std::make_unique<CExploration>(surface, rule, path);
+        exploration->m_strEncoding = encoding;
         exploration->Read(file);
         file.Close();
         exploration->m_bOfferUnicode = rule == EWordRule::Bytes &&
@@ -45,9 +47,10 @@ CExploration::~CExploration() {
 
 template <class Stream>
 void CExploration::Read(Stream& stream) {
-    ReadIntoTable(stream, m_eRule, m_words, &m_surface, [&](CWordEntry*) {
-        m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
-    });
+    ReadIntoTable(
+        stream, m_eRule, m_words, &m_surface,
+        [&](CWordEntry*) { m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition())); },
+        m_strEncoding);
     m_sequence.Compact();
     m_nPage = -1;
     ShowPage(0);

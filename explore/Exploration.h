@@ -34,10 +34,12 @@ class CExploration {
 public:
     // Reads the text at path under rule: every word into the word table and the
     // sequence, the first page also onto the lines, which are then laid out, with
-    // words measured on surface (which must outlive the exploration). Fails for an
+    // words measured on surface (which must outlive the exploration). Unicode letters
+    // read it in encoding when one is named (one of KNOWN_ENCODINGS). Fails for an
     // empty path, a file that is not a regular file or cannot be opened or read, too
     // many words, or no memory; nothing of an exploration is left then.
-    static CLoadedText Load(const std::string& path, EWordRule rule, CSurfaceSource& surface);
+    static CLoadedText Load(const std::string& path, EWordRule rule, CSurfaceSource& surface,
+                            const std::string& encoding = {});
 
     // An exploration of no text yet, measuring on surface; path names the text that
     // rule is to read, for an exploration filled word by word (PlaceWord).
@@ -80,6 +82,8 @@ public:
     bool Focus() const { return m_bFocus; }
     bool Held() const { return m_bHeld; }
     EWordRule Rule() const { return m_eRule; }
+    // The encoding the text was read in by name; empty when its head told it.
+    const std::string& Encoding() const { return m_strEncoding; }
     const std::string& Path() const { return m_strPath; }
     // A text without words under the byte rule that has words under Unicode letters.
     bool OfferUnicode() const { return m_bOfferUnicode; }
@@ -131,6 +135,7 @@ private:
     bool m_bFocus = true;
     bool m_bHeld = false;
     EWordRule m_eRule;
+    std::string m_strEncoding;
     std::string m_strPath;
     CSurfaceSource& m_surface;
     bool m_bOfferUnicode = false;

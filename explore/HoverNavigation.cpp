@@ -79,10 +79,11 @@ std::optional<CHoverTarget> StepHover(const CLineTable& lines, CPlacedWord* from
     };
     switch (step) {
         case CHoverStep::Left:
-            return to(from->m_pLeft != nullptr && Visible(from->m_pLeft) ? from->m_pLeft : nullptr);
-        case CHoverStep::Right:
-            return to(from->m_pRight != nullptr && Visible(from->m_pRight) ? from->m_pRight
-                                                                           : nullptr);
+        case CHoverStep::Right: {
+            CPlacedWord* beside =
+                step == CHoverStep::Left ? from->LeftOnScreen() : from->RightOnScreen();
+            return to(beside != nullptr && Visible(beside) ? beside : nullptr);
+        }
         case CHoverStep::Home:
             return to(FirstVisible(lines[line]));
         case CHoverStep::End:

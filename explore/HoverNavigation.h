@@ -15,11 +15,11 @@ struct CHoverTarget {
 };
 
 // Where a step takes the hover from `from` on line `line`, among the words at least
-// partly inside the picture: the previous or next word of the line; the word on the
-// nearest line above or below, among lines that have such words, whose horizontal
-// centre lies nearest to that of `from` (the left one of two as near); the line's
-// first or last such word. A step past the end of the line, the lines or the picture
-// stays on `from`. With nothing hovered (`from` null) every step goes to the first
-// such word of the top line. Nothing when no word is inside the picture.
+// partly inside the picture: the word drawn beside it to the left or right; the word
+// on the nearest line above or below, among lines that have such words, whose
+// horizontal centre lies nearest to that of `from` (the earlier in reading order of
+// two as near); the line's first or last such word in reading order. A step past the end of the
+// line, the lines or the picture stays on `from`. With nothing hovered (`from` null) every step
+// goes to the first such word of the top line. Nothing when no word is inside the picture.
 std::optional<CHoverTarget> StepHover(const CLineTable& lines, CPlacedWord* from, int line,
                                       CHoverStep step);

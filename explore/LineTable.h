@@ -12,7 +12,8 @@ inline constexpr int WORDS_PER_LINE = 20;
 inline constexpr int LINE_HEIGHT = 20;  // baseline to baseline
 inline constexpr int WORD_GAP = 5;      // end of one word's extent to the start of the next
 
-// The shown lines, top to bottom, each from its leftmost word to its rightmost.
+// The shown lines, top to bottom, each from its first word to its last in reading
+// order: left to right, or right to left for a line whose first word reads so.
 // Owns the placed words; list order and the neighbour links agree.
 class CLineTable {
 public:
@@ -25,8 +26,9 @@ public:
     void Place(CWordEntry* entry, CPlacedWord*& last, int line);
 
     // Gives every word its place: the first of line i at x = 0, each next one a gap
-    // after the previous word's rectangle, all on baseline 20 * (i + 1). Measures
-    // every word that has a right neighbour.
+    // after the previous word's rectangle, all on baseline 20 * (i + 1). A line whose
+    // first word reads from right to left is laid out mirrored, from the picture's
+    // right edge leftwards. Measures every word that has a right neighbour.
     void Layout();
     // The same for line `line` alone.
     void LayoutLine(int line);

@@ -3,8 +3,14 @@
 
 #include <cstdint>
 
+#include "explore/DrawExploration.h"
 #include "model/WordEntry.h"
 #include "platform/DC.h"
+
+int CPlacedWord::LeftEdge() const {
+    return m_bRightToLeft ? SaturatedInt(std::int64_t{PICTURE_WIDTH} - m_x - m_pEntry->GetWidth())
+                          : m_x;
+}
 
 CRect CPlacedWord::GetRect() const {
     if (m_pEntry == nullptr) {
@@ -12,7 +18,8 @@ CRect CPlacedWord::GetRect() const {
     }
     const CSize extent = m_pEntry->GetExtent();
     const int top = SaturatedInt(std::int64_t{m_y} - m_pEntry->GetAscent());
-    return {m_x, top, SaturatedInt(std::int64_t{m_x} + extent.cx),
+    const int left = LeftEdge();
+    return {left, top, SaturatedInt(std::int64_t{left} + extent.cx),
             SaturatedInt(std::int64_t{top} + extent.cy)};
 }
 
@@ -29,8 +36,10 @@ void CPlacedWord::Draw(CDC& dc) const {
     CFont font;
     font.CreatePointFont(m_pEntry->GetPointSize() * 10, m_pEntry->Face(), dc);
     const CFont oldFont = dc.SelectObject(font);
-    // The ascent comes from the measuring window, as the line's layout did.
-    dc.TextOut(m_x, SaturatedInt(std::int64_t{m_y} - m_pEntry->GetAscent()), m_pEntry->Text());
+    // The ascent comes from the measuring window, as the line's layout did. The word goes
+    // out as one string, so that its letters are shaped and ordered as its script needs.
+    dc.TextOut(LeftEdge(), SaturatedInt(std::int64_t{m_y} - m_pEntry->GetAscent()),
+               m_pEntry->Text());
     dc.SelectObject(oldFont);
     if (oldAlign != 0) {
         dc.SetTextAlign(oldAlign);

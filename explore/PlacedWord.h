@@ -8,6 +8,11 @@ class CWordEntry;
 
 // A word shown on a line: where it stands, which entry it shows, and its neighbours
 // on the same line. Owns none of them.
+//
+// A line that reads from right to left is the same layout mirrored in the picture:
+// there m_x counts from the picture's right edge leftwards to the word's right edge,
+// and m_pLeft, the word before it in reading order, stands to its right. GetRect and
+// the neighbours on screen give where a word is drawn either way.
 class CPlacedWord {
 public:
     explicit CPlacedWord(CWordEntry* entry) : m_pEntry(entry) {}
@@ -23,14 +28,25 @@ public:
     // True when the word has an entry and point lies in its rectangle.
     bool HitTest(CPoint point) const;
 
+    // The neighbour drawn to the word's left or right, or null.
+    CPlacedWord* LeftOnScreen() const { return m_bRightToLeft ? m_pRight : m_pLeft; }
+    CPlacedWord* RightOnScreen() const { return m_bRightToLeft ? m_pLeft : m_pRight; }
+
     // Draws the entry's text on dc in its own size and face, in dc's text colour, over
     // what is there, with its baseline on m_y. Leaves dc's font, alignment and
     // background mode as they were; a word without an entry draws nothing.
     void Draw(CDC& dc) const;
 
-    int m_x = 0;  // left edge
+    int m_x =
+        0;  // left edge; on a right-to-left line, the right edge's distance from the picture's
     int m_y = 0;  // baseline
     CWordEntry* m_pEntry;
-    CPlacedWord* m_pLeft = nullptr;
-    CPlacedWord* m_pRight = nullptr;
+    CPlacedWord* m_pLeft = nullptr;   // the word before, in reading order
+    CPlacedWord* m_pRight = nullptr;  // the word after
+    bool m_bRightToLeft = false;      // its line reads from right to left
+
+private:
+    // The left edge in the picture; on a right-to-left line, measures the entry's width
+    // where that has not been done.
+    int LeftEdge() const;
 };

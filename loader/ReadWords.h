@@ -19,15 +19,17 @@ enum class EWordRule { Bytes, Unicode };
 // empty, to add(std::string_view) in text order; an add that returns false ends it
 // early. The view is valid during the call only. The byte rule reads the text stream (Read(void*,
 // size_t) -> size_t), Unicode letters the bytes as they are in the file (ReadBinary, the same
-// shape). What the stream raises passes through, and the word it cut short is dropped.
+// shape), in encoding when one is named (one of KNOWN_ENCODINGS). What the stream raises passes
+// through, and the word it cut short is dropped.
 template <class Stream, class Add>
-void ReadWords(Stream& stream, EWordRule rule, Add&& add) {
+void ReadWords(Stream& stream, EWordRule rule, Add&& add, const std::string& encoding = {}) {
     if (rule == EWordRule::Bytes) {
         CutWords(stream, add);
         return;
     }
     CUnicodeWordReader reader(
-        [&stream](char* buffer, std::size_t count) { return stream.ReadBinary(buffer, count); });
+        [&stream](char* buffer, std::size_t count) { return stream.ReadBinary(buffer, count); },
+        UNICODE_BLOCK_BYTES, encoding);
     std::string word;
     while (reader.Next(word) && HandOn(add, word)) {
     }
@@ -40,14 +42,15 @@ std::vector<std::string> WordsOf(std::string_view text, EWordRule rule);
 // cannot be opened or read.
 bool FileHasUnicodeWords(const std::string& path);
 
-// Reads every word of stream under rule into words, settled in bulk
-// (CWordTable::AddInBulk), and hands the entry of each occurrence to
+// Reads every word of stream under rule (and encoding, as ReadWords) into words, settled
+// in bulk (CWordTable::AddInBulk), and hands the entry of each occurrence to
 // added(CWordEntry*) in text order. window goes to the entries made, to measure them.
 template <class Stream, class Added>
 void ReadIntoTable(Stream& stream, EWordRule rule, CWordTable& words, CSurfaceSource* window,
-                   Added&& added) {
+                   Added&& added, const std::string& encoding = {}) {
     words.AddInBulk([&] {
-        ReadWords(stream, rule,
-                  [&](std::string_view word) { added(words.AddOccurrence(word, window)); });
+        ReadWords(
+            stream, rule, [&](std::string_view word) { added(words.AddOccurrence(word, window)); },
+            encoding);
     });
 }

@@ -2,6 +2,7 @@
 #include "loader/TextEncoding.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -49,6 +50,26 @@ std::optional<std::pair<std::string, bool>> FileHead(const std::string& path) {
     }
 }
 }  // namespace
+
+std::string_view KnownEncoding(std::string_view name) {
+    const std::string given(name);
+    for (const std::string_view known : KNOWN_ENCODINGS) {
+        // Known names end in a NUL of their own: each is a whole string literal.
+        if (ucnv_compareNames(known.data(), given.c_str()) == 0) {
+            return known;
+        }
+    }
+    return {};
+}
+
+std::string KnownEncodingList() {
+    std::string list;
+    for (const std::string_view known : KNOWN_ENCODINGS) {
+        list += list.empty() ? "" : ", ";
+        list += known;
+    }
+    return list;
+}
 
 bool ReadsAsWindows1252(std::string_view head, bool whole) {
     if (head.starts_with("\xEF\xBB\xBF") || head.starts_with("\xFF\xFE") ||

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,6 +12,21 @@ inline constexpr std::size_t ENCODING_HEAD_BYTES = 64 * 1024;
 
 // What the reader is told when a text is read as Windows-1252.
 inline constexpr char WINDOWS_1252_NOTICE[] = "Read as Windows-1252: the text is not UTF-8.";
+
+// The encodings that Unicode letters can be told to read a text in, in place of
+// telling it from the text's head; ICU's converters know each by this name.
+inline constexpr std::array<std::string_view, 24> KNOWN_ENCODINGS = {
+    "UTF-8",      "UTF-16LE",     "UTF-16BE",    "Windows-1252", "ISO-8859-1",  "ISO-8859-2",
+    "ISO-8859-3", "ISO-8859-4",   "ISO-8859-5",  "ISO-8859-6",   "ISO-8859-7",  "ISO-8859-8",
+    "ISO-8859-9", "ISO-8859-10",  "ISO-8859-11", "ISO-8859-13",  "ISO-8859-14", "ISO-8859-15",
+    "KOI8-R",     "Windows-1251", "Shift_JIS",   "GB18030",      "Big5",        "EUC-KR"};
+
+// The known encoding that name names, whatever its case and with or without its
+// hyphens and underscores ("utf8", "shift-jis"); empty for none.
+std::string_view KnownEncoding(std::string_view name);
+
+// The known encodings' names, separated by commas, for a message.
+std::string KnownEncodingList();
 
 // Whether Unicode letters read a text that begins with head as Windows-1252 rather
 // than UTF-8: it has no byte-order mark, and more than half of the runs of non-ASCII

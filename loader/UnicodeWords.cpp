@@ -6,6 +6,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 #include <unicode/utf16.h>
@@ -39,6 +40,39 @@ struct UTextCloser {
 };
 
 constexpr char16_t kEndOfText = 0x1A;
+
+// The byte-order marks that tell a text's encoding.
+struct CByteOrderMark {
+    const char* encoding;
+    std::string_view bytes;
+};
+constexpr CByteOrderMark kByteOrderMarks[] = {
+    {"UTF-8", "\xEF\xBB\xBF"}, {"UTF-16LE", "\xFF\xFE"}, {"UTF-16BE", "\xFE\xFF"}};
+
+// What the end-of-text byte 0x1A decodes to in an encoding of single bytes for
+// ASCII: U+001A, but for IBM's tables (ICU's Shift_JIS), which exchange it with other
+// control codes. Wider encodings keep U+001A.
+char16_t EndOfText(UConverter* converter) {
+    if (ucnv_getMinCharSize(converter) > 1) {
+        return kEndOfText;
+    }
+    UChar decoded[2] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length = ucnv_toUChars(converter, decoded, 2, "\x1A", 1, &status);
+    return U_SUCCESS(status) && length == 1 ? decoded[0] : kEndOfText;
+}
+
+// A byte that the encoding has no character for reads as U+FFFD, never as U+001A,
+// which some of ICU's converters give and which would end the text.
+void SubstituteReplacement(const void* /*context*/, UConverterToUnicodeArgs* args,
+                           const char* /*bytes*/, std::int32_t /*length*/,
+                           UConverterCallbackReason reason, UErrorCode* status) {
+    if (reason == UCNV_UNASSIGNED || reason == UCNV_ILLEGAL || reason == UCNV_IRREGULAR) {
+        *status = U_ZERO_ERROR;
+        const UChar replacement = 0xFFFD;
+        ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
+    }
+}
 
 bool IsWordStatus(std::int32_t status) {
     return status >= UBRK_WORD_LETTER && status < UBRK_WORD_IDEO_LIMIT;
@@ -172,10 +206,11 @@ std::string Finish(icu::UnicodeString word) {
 
 class CUnicodeWordReader::CState {
 public:
-    CState(ReadBytes read, std::size_t blockSize)
+    CState(ReadBytes read, std::size_t blockSize, std::string encoding)
         : m_read(std::move(read)),
           m_nBlock(std::max<std::size_t>(blockSize, 1)),
-          m_bytes(m_nBlock) {
+          m_bytes(m_nBlock),
+          m_strEncoding(std::move(encoding)) {
         UErrorCode status = U_ZERO_ERROR;
         m_pBreaks.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
         Check(status);
@@ -318,23 +353,30 @@ private:
         }
     }
 
-    // Opens the converter that the text's head calls for and returns how many of its
-    // bytes are a byte-order mark. whole: the head is the whole text.
+    // Opens the converter that the encoding asked for or else the text's head calls
+    // for, and returns how many of the head's bytes are a byte-order mark. whole: the
+    // head is the whole text.
     std::size_t OpenConverter(std::string_view head, bool whole) {
-        const char* name = ReadsAsWindows1252(head, whole) ? "windows-1252" : "UTF-8";
+        std::string name = m_strEncoding;
         std::size_t mark = 0;
-        if (head.starts_with("\xEF\xBB\xBF")) {
-            mark = 3;
-        } else if (head.starts_with("\xFF\xFE")) {
-            name = "UTF-16LE";
-            mark = 2;
-        } else if (head.starts_with("\xFE\xFF")) {
-            name = "UTF-16BE";
-            mark = 2;
+        for (const CByteOrderMark& known : kByteOrderMarks) {
+            if (head.starts_with(known.bytes) &&
+                (name.empty() || ucnv_compareNames(known.encoding, name.c_str()) == 0)) {
+                name = known.encoding;
+                mark = known.bytes.size();
+                break;
+            }
+        }
+        if (name.empty()) {
+            name = ReadsAsWindows1252(head, whole) ? "windows-1252" : "UTF-8";
         }
         UErrorCode status = U_ZERO_ERROR;
-        m_pConverter.reset(ucnv_open(name, &status));
+        m_pConverter.reset(ucnv_open(name.c_str(), &status));
         Check(status);
+        ucnv_setToUCallBack(m_pConverter.get(), SubstituteReplacement, nullptr, nullptr, nullptr,
+                            &status);
+        Check(status);
+        m_endOfText = EndOfText(m_pConverter.get());
         return mark;
     }
 
@@ -350,7 +392,7 @@ private:
                        nullptr, flush, &status);
         Check(status);
         m_text.resize(static_cast<std::size_t>(target - m_text.data()));
-        if (const std::size_t stop = m_text.find(kEndOfText, old); stop != m_text.npos) {
+        if (const std::size_t stop = m_text.find(m_endOfText, old); stop != m_text.npos) {
             m_text.resize(stop);
             m_bEnded = true;
         }
@@ -376,6 +418,8 @@ private:
     ReadBytes m_read;
     std::size_t m_nBlock;  // bytes asked for at a time
     std::vector<char> m_bytes;
+    std::string m_strEncoding;  // empty: as the text's head says
+    char16_t m_endOfText = kEndOfText;
     std::unique_ptr<UConverter, ConverterCloser> m_pConverter;  // once the first bytes came
     std::u16string m_text;                                      // decoded, not yet cut past
     std::int32_t m_nCut = 0;                                    // m_text[0, m_nCut) is cut
@@ -389,8 +433,8 @@ private:
     std::unique_ptr<UText, UTextCloser> m_pUText;
 };
 
-CUnicodeWordReader::CUnicodeWordReader(ReadBytes read, std::size_t blockSize)
-    : m_pState(std::make_unique<CState>(std::move(read), blockSize)) {}
+CUnicodeWordReader::CUnicodeWordReader(ReadBytes read, std::size_t blockSize, std::string encoding)
+    : m_pState(std::make_unique<CState>(std::move(read), blockSize, std::move(encoding))) {}
 
 CUnicodeWordReader::~CUnicodeWordReader() = default;
 

@@ -7,10 +7,15 @@
 #include <string>
 #include <string_view>
 
+// How many bytes the reader asks for at a time, unless told otherwise.
+inline constexpr std::size_t UNICODE_BLOCK_BYTES = 64 * 1024;
+
 // The words of a text under Unicode letters. The bytes are UTF-8 (an invalid
 // sequence reads as U+FFFD), or UTF-16 in the byte order of a leading byte-order
 // mark, or Windows-1252 when the text's head is mostly not UTF-8 (TextEncoding.h); a
-// UTF-8 byte-order mark is skipped, and U+001A ends the text. ICU's word
+// UTF-8 byte-order mark is skipped, and U+001A ends the text. A text in an encoding
+// named by the reader is read in it alone, past a byte-order mark of that encoding,
+// and its bytes that the encoding has no character for read as U+FFFD. ICU's word
 // break iterator for the root locale cuts it, and each segment whose rule status is
 // letter, kana or ideographic is a word, made by UnicodeWord. Plain C++ over ICU.
 class CUnicodeWordReader {
@@ -19,7 +24,9 @@ public:
     using ReadBytes = std::function<std::size_t(char* buffer, std::size_t count)>;
 
     // read is called for blockSize bytes at a time; its exceptions pass through Next.
-    explicit CUnicodeWordReader(ReadBytes read, std::size_t blockSize = 64 * 1024);
+    // encoding, when not empty, is one of KNOWN_ENCODINGS.
+    explicit CUnicodeWordReader(ReadBytes read, std::size_t blockSize = UNICODE_BLOCK_BYTES,
+                                std::string encoding = {});
     ~CUnicodeWordReader();
     CUnicodeWordReader(const CUnicodeWordReader&) = delete;
     CUnicodeWordReader& operator=(const CUnicodeWordReader&) = delete;

@@ -94,6 +94,19 @@ void CWinApp::WriteProfileInt(const QString& section, const QString& entry, int 
     }
 }
 
+QString CWinApp::GetProfileString(const QString& section, const QString& entry,
+                                  const QString& def) const {
+    return m_pProfile != nullptr ? m_pProfile->value(section + '/' + entry, def).toString() : def;
+}
+
+void CWinApp::WriteProfileString(const QString& section, const QString& entry,
+                                 const QString& value) {
+    if (m_pProfile != nullptr) {
+        m_pProfile->setValue(section + '/' + entry, value);
+        m_pProfile->sync();
+    }
+}
+
 void CWinApp::AddToRecentFileList(const QString& path) {
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);

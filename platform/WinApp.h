@@ -45,6 +45,10 @@ public:
     // settings; writing it stores it at once.
     int GetProfileInt(const QString& section, const QString& entry, int def) const;
     void WriteProfileInt(const QString& section, const QString& entry, int value);
+    // The same for a text.
+    QString GetProfileString(const QString& section, const QString& entry,
+                             const QString& def) const;
+    void WriteProfileString(const QString& section, const QString& entry, const QString& value);
 
     // Puts path at the top of the recent-file list, written to the settings at exit.
     void AddToRecentFileList(const QString& path);

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "view/Encodings.h"
 #include "view/PelmarShuffleView.h"
 
 CPoint CPelmarShuffleView::KeyboardMenuPoint() const {
@@ -28,6 +29,7 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
     QAction* unicode = menu.addAction("&Unicode Letters", command(ID_VIEW_UNICODE));
     unicode->setCheckable(true);
     unicode->setChecked(m_eRule == EWordRule::Unicode);
+    AddEncodingMenu(menu, m_strEncoding, [this](unsigned id) { SendCommand(id); });
     menu.addSeparator();
     menu.addAction("&Go to Page...\tCtrl+G", command(ID_PAGE_GO_TO));
     menu.addAction("&Find Word...\tCtrl+F", command(ID_FIND_WORD));

@@ -36,6 +36,10 @@ inline constexpr unsigned ID_FIND_NEXT = 32804;
 inline constexpr unsigned ID_FIND_PREVIOUS = 32805;
 inline constexpr unsigned ID_RESTORE_LINE = 32806;
 inline constexpr unsigned ID_VIEW_WORDS_CONTEXTS = 32807;
+// The Encoding menu: as the text's head tells it, then each of the known encodings
+// in their order, from ID_ENCODING_FIRST on.
+inline constexpr unsigned ID_ENCODING_DETECT = 32808;
+inline constexpr unsigned ID_ENCODING_FIRST = 32809;
 
 // How a key reaches its command.
 enum class EKeyRoute {

@@ -21,7 +21,7 @@ void CPelmarShuffleView::TellOfText() {
     const std::string& path = m_pExploration->Path();
     QStringList notices;
     if (m_eRule == EWordRule::Unicode) {
-        if (FileReadsAsWindows1252(path)) {
+        if (m_pExploration->Encoding().empty() && FileReadsAsWindows1252(path)) {
             notices << WINDOWS_1252_NOTICE;
         }
         // Said once a run for each script: the boxes show it well enough after that.

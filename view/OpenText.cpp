@@ -49,7 +49,7 @@ std::vector<std::string> DraggedFiles(const QMimeData& data) {
 }
 
 bool CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule) {
-    CLoadedText loaded = CExploration::Load(path, rule, *this);
+    CLoadedText loaded = CExploration::Load(path, rule, *this, m_strEncoding);
     if (loaded.exploration == nullptr) {
         TellTextFailure(this, path, loaded.failure);
         return false;

@@ -5,11 +5,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
 #include "platform/Shortcut.h"
+#include "view/Encodings.h"
 #include "view/OpenText.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
@@ -43,7 +45,7 @@ CPelmarShuffleView::~CPelmarShuffleView() {
 }
 
 bool CPelmarShuffleView::LoadText(const std::string& path) {
-    CLoadedText loaded = CExploration::Load(path, m_eRule, *this);
+    CLoadedText loaded = CExploration::Load(path, m_eRule, *this, m_strEncoding);
     if (loaded.error != nullptr) {
         std::rethrow_exception(loaded.error);
     }
@@ -92,6 +94,9 @@ int CPelmarShuffleView::OnCreate() {
     if (UnicodeLettersRemembered()) {
         m_eRule = EWordRule::Unicode;
     }
+    if (m_strEncoding.empty()) {
+        m_strEncoding = RememberedEncoding();
+    }
     if (!LocateText(*this, m_pGivenText)) {
         return -1;
     }
@@ -109,6 +114,10 @@ bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
     // The hover's commands stand in the order of its steps.
     if (id >= ID_HOVER_LEFT && id <= ID_HOVER_END) {
         Changed(m_pExploration->Step(static_cast<CHoverStep>(id - ID_HOVER_LEFT)));
+        return true;
+    }
+    if (std::optional<std::string> encoding = EncodingOfCommand(id)) {
+        OnEncoding(std::move(*encoding));
         return true;
     }
     switch (id) {

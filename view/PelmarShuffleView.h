@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "explore/Exploration.h"
@@ -46,6 +47,10 @@ public:
     // setting can turn Unicode letters on, never off.
     void SetWordRule(EWordRule rule) { m_eRule = rule; }
     EWordRule WordRule() const { return m_eRule; }
+    // The encoding, one of the known ones, that Unicode letters read the next text in;
+    // empty: as its head tells. At creation, the remembered one fills an empty one.
+    void SetEncoding(std::string encoding) { m_strEncoding = std::move(encoding); }
+    const std::string& Encoding() const { return m_strEncoding; }
     // Shows the text at path under rule in place of the current one, with no word
     // hovered; when it cannot be loaded, a message box says why and nothing changes.
     // True when it was shown.
@@ -54,6 +59,9 @@ public:
     void OnOpenText();
     // Unicode Letters: the shown text again under the other rule, remembered.
     void OnUnicodeLetters();
+    // An encoding from the Encoding menu (empty: Automatic): the shown text again under
+    // Unicode letters, read in it; both remembered.
+    void OnEncoding(std::string encoding);
 
     // Shows exploration, made on this view, in place of the current one, keeping the
     // reader's modes; what the next text is read by becomes its rule. A notice says
@@ -106,8 +114,8 @@ protected:
     void OnTimer(unsigned id) override;
     // Each key of the key table runs its command.
     void OnKeyDown(unsigned nChar) override;
-    // Offers Open Text, Unicode Letters, the word probabilities, the picture's saving,
-    // the keys and the About box.
+    // Offers Open Text, Unicode Letters and the encodings, the word probabilities, the
+    // picture's saving, the keys and the About box.
     void OnContextMenu(CPoint point) override;
     // A file dropped from a file manager is opened as the text; of several, the first,
     // and a notice says the others were not.
@@ -148,6 +156,7 @@ private:
     CGivenText* m_pGivenText;
     std::unique_ptr<CExploration> m_pExploration;  // never null
     EWordRule m_eRule = EWordRule::Bytes;
+    std::string m_strEncoding;
     double m_zoom = 1;
     bool m_bFitToWindow = false;
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint

@@ -18,7 +18,8 @@ void TellTextFailure(QWidget* parent, const std::string& path, const std::string
 
 bool LocateText(CPelmarShuffleView& view, CGivenText* given) {
     if (given != nullptr) {
-        CLoadedText loaded = CExploration::Load(given->path, view.WordRule(), view);
+        CLoadedText loaded =
+            CExploration::Load(given->path, view.WordRule(), view, view.Encoding());
         given->failure = std::move(loaded.failure);
         if (loaded.exploration == nullptr) {
             return false;

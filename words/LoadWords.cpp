@@ -49,7 +49,7 @@ std::string DescribeText(const std::string& path) {
 }
 
 void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule,
-               CWordSequence* sequence) {
+               CWordSequence* sequence, const std::string& encoding) {
     const bool standardInput = path == "-";
     CStdioFile file;
     if (!(standardInput ? file.OpenStandardInput() : file.OpenAnyFile(path))) {
@@ -64,11 +64,14 @@ void LoadWords(const std::string& path, CWordTable& words, std::ostream* termina
     words.Clear();
     CCountingStream stream(file, progress ? &*progress : nullptr);
     try {
-        ReadIntoTable(stream, rule, words, nullptr, [&](CWordEntry*) {
-            if (sequence != nullptr) {
-                sequence->Add(static_cast<std::uint32_t>(words.LastPosition()));
-            }
-        });
+        ReadIntoTable(
+            stream, rule, words, nullptr,
+            [&](CWordEntry*) {
+                if (sequence != nullptr) {
+                    sequence->Add(static_cast<std::uint32_t>(words.LastPosition()));
+                }
+            },
+            encoding);
     } catch (const CFileException& error) {
         throw CWordsError("cannot read " + DescribeText(path) + ": " +
                           std::strerror(error.m_lOsError));

@@ -21,5 +21,7 @@ std::string DescribeText(const std::string& path);
 // PROGRESS_FROM_BYTES shows a progress line there while it is read. Raises
 // CWordsError when the text cannot be opened or read; out of memory and the model's
 // own exceptions pass through. A sequence, when given, gets the text's words in order.
+// Unicode letters read the text in encoding when one is named (one of KNOWN_ENCODINGS).
 void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal,
-               EWordRule rule = EWordRule::Bytes, CWordSequence* sequence = nullptr);
+               EWordRule rule = EWordRule::Bytes, CWordSequence* sequence = nullptr,
+               const std::string& encoding = {});

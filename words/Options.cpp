@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
 #include "words/WordsError.h"
@@ -73,7 +74,8 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             arg = arg.substr(0, equals);
         }
         const bool takesValue = arg == "--walk" || arg == "--from" || arg == "--seed" ||
-                                arg == "--page" || arg == "--contexts" || arg == "--width";
+                                arg == "--page" || arg == "--contexts" || arg == "--width" ||
+                                arg == "--encoding";
         if (value && !takesValue) {
             throw CWordsError("option '" + std::string(arg) + "' takes no value");
         }
@@ -121,6 +123,14 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             SetOutput(options, EWordsOutput::Csv);
         } else if (arg == "--unicode") {
             options.m_bUnicode = true;
+        } else if (arg == "--encoding") {
+            options.m_strEncoding = KnownEncoding(*value);
+            if (options.m_strEncoding.empty()) {
+                throw CWordsError("unknown encoding '" + std::string(*value) +
+                                  "'; the known ones are " + KnownEncodingList());
+            }
+            // Only Unicode letters read a text through an encoding.
+            options.m_bUnicode = true;
         } else {
             throw CWordsError("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -148,7 +158,8 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
 }
 
 std::string_view UsageText() {
-    return R"(Usage: pelmarshuffle-words [--unicode] [--tsv | --pairs | --summary
+    return R"(Usage: pelmarshuffle-words [--unicode] [--encoding NAME]
+                           [--tsv | --pairs | --summary
                            | --walk N [--from WORD] [--seed N] | --page N
                            | --contexts WORD [--width N] | --csv] [--by-count] [FILE]
 Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
@@ -184,6 +195,11 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
                   with a byte-order mark), cut by Unicode word boundaries,
                   lower-cased and normalised (NFC); without it, only A to Z,
                   the apostrophe and the hyphen make words
+  --encoding NAME Unicode letters, with the text read in the encoding NAME:
+                  UTF-8, UTF-16LE, UTF-16BE, Windows-1252, ISO-8859-1 to -11,
+                  ISO-8859-13 to -15, KOI8-R, Windows-1251, Shift_JIS,
+                  GB18030, Big5 or EUC-KR (without it, as the text's
+                  byte-order mark or bytes tell)
   -h, --help      print this help and exit
   --version       print the version and exit
 

@@ -21,6 +21,7 @@ struct CWordsOptions {
     std::uint64_t m_nWidth = 8;            // with Contexts: words either side
     bool m_bByCount = false;               // with Rows, Tsv, Pairs: largest count first
     bool m_bUnicode = false;               // words of Unicode letters instead of ASCII bytes
+    std::string m_strEncoding;             // with Unicode letters: a known encoding, or empty
 };
 
 // Reads the arguments after the program's name. --help and --version end the

@@ -31,7 +31,7 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
         options.m_output == EWordsOutput::Page || options.m_output == EWordsOutput::Contexts;
     LoadWords(options.m_strPath, words, terminal,
               options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
-              inOrder ? &sequence : nullptr);
+              inOrder ? &sequence : nullptr, options.m_strEncoding);
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
         case EWordsOutput::Tsv:
@@ -72,7 +72,7 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
     }
     const std::string text = DescribeText(options.m_strPath);
     if (options.m_bUnicode) {
-        if (FileReadsAsWindows1252(options.m_strPath)) {
+        if (options.m_strEncoding.empty() && FileReadsAsWindows1252(options.m_strPath)) {
             err << "pelmarshuffle-words: " << text << ": " << WINDOWS_1252_NOTICE << '\n';
         }
     } else if (words.Entries().empty() && FileHasUnicodeWords(options.m_strPath)) {

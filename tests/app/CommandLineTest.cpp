@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "loader/TextEncoding.h"
+
 namespace {
 
 using Action = CCommandLine::Action;
@@ -67,6 +69,21 @@ TEST(CommandLineTest, UnicodeLettersAreAskedForByName) {
     EXPECT_EQ(ParseCommandLine({"--unicode=yes"}).action, Action::Error);
 }
 
+TEST(CommandLineTest, AnEncodingIsOneOfTheKnownOnesAndTurnsUnicodeLettersOn) {
+    const CCommandLine line = ParseCommandLine({"--encoding", "windows1251", "--text", "a.txt"});
+    EXPECT_EQ(line.action, Action::Run);
+    EXPECT_EQ(line.encoding, "Windows-1251");
+    EXPECT_TRUE(line.unicodeLetters);
+    EXPECT_EQ(ParseCommandLine({"--encoding=Big5"}).encoding, "Big5");
+    EXPECT_EQ(ParseCommandLine({"--unicode"}).encoding, "");
+    const CCommandLine unknown = ParseCommandLine({"--encoding", "EBCDIC"});
+    EXPECT_EQ(unknown.action, Action::Error);
+    EXPECT_EQ(unknown.error,
+              "unknown encoding 'EBCDIC'; the known ones are " + KnownEncodingList());
+    EXPECT_EQ(ParseCommandLine({"--encoding"}).error,
+              "option '--encoding' needs the name of an encoding");
+}
+
 struct Outcome {
     int status;
     std::string output;  // standard output and standard error together
@@ -89,8 +106,9 @@ TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(PELMAR_PROGRAM);
     const Outcome help = RunProgram(program + " --help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("Usage: pelmarshuffle [--unicode] [--text TEXT] [FILE]"),
-              std::string::npos);
+    EXPECT_NE(
+        help.output.find("Usage: pelmarshuffle [--unicode] [--encoding NAME] [--text TEXT] [FILE]"),
+        std::string::npos);
 
     const Outcome version = RunProgram(program + " --version");
     EXPECT_EQ(version.status, 0);

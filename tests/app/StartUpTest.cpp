@@ -26,6 +26,7 @@
 #include "app/WordProbabilitiesDlg.h"
 #include "model/ProbabilityRows.h"
 #include "support/AppFixture.h"
+#include "support/Encoded.h"
 #include "support/GeneratedText.h"
 #include "support/GuardedFifo.h"
 #include "support/MemoryLimit.h"
@@ -516,30 +517,31 @@ TEST_F(StartUpTest, CommandsSentToTheMainWindowRunTheDialogs) {
 TEST_F(StartUpTest, TheRightButtonMenuReachesTheProbabilities) {
     WriteFile("Pelmar.txt", "menu words");
     bool listed = false;
-    ModalScript script({[](QWidget& shown) {
-                            auto* menu = qobject_cast<QMenu*>(&shown);
-                            ASSERT_NE(menu, nullptr);
-                            EXPECT_THAT(MenuTexts(*menu),
-                                        ::testing::ElementsAre(
-                                            "Open &Text...\tCtrl+T", "&Unicode Letters", "",
-                                            "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
-                                            "&Words and Contexts...\tCtrl+K", "", "&Probabilities",
-                                            "&Save Picture As...\tCtrl+Shift+S", "",
-                                            "&Keys and Mouse...", "&About PelmarShuffle..."));
-                            QStringList mnemonics;
-                            for (const QString& text : MenuTexts(*menu)) {
-                                if (!text.isEmpty()) {
-                                    mnemonics << text.mid(text.indexOf('&') + 1, 1).toLower();
-                                }
-                            }
-                            EXPECT_EQ(mnemonics.removeDuplicates(), 0) << "one item a key";
-                            // A mnemonic of its own runs the item at once.
-                            QTest::keyClick(menu, Qt::Key_P);
-                        },
-                        [&](QWidget& shown) {
-                            listed = shown.windowTitle() == "Display word probabilities - ";
-                            qobject_cast<QDialog*>(&shown)->accept();
-                        }});
+    ModalScript script(
+        {[](QWidget& shown) {
+             auto* menu = qobject_cast<QMenu*>(&shown);
+             ASSERT_NE(menu, nullptr);
+             EXPECT_THAT(
+                 MenuTexts(*menu),
+                 ::testing::ElementsAre("Open &Text...\tCtrl+T", "&Unicode Letters", "&Encoding",
+                                        "", "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
+                                        "&Words and Contexts...\tCtrl+K", "", "&Probabilities",
+                                        "&Save Picture As...\tCtrl+Shift+S", "",
+                                        "&Keys and Mouse...", "&About PelmarShuffle..."));
+             QStringList mnemonics;
+             for (const QString& text : MenuTexts(*menu)) {
+                 if (!text.isEmpty()) {
+                     mnemonics << text.mid(text.indexOf('&') + 1, 1).toLower();
+                 }
+             }
+             EXPECT_EQ(mnemonics.removeDuplicates(), 0) << "one item a key";
+             // A mnemonic of its own runs the item at once.
+             QTest::keyClick(menu, Qt::Key_P);
+         },
+         [&](QWidget& shown) {
+             listed = shown.windowTitle() == "Display word probabilities - ";
+             qobject_cast<QDialog*>(&shown)->accept();
+         }});
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app, [&](CMainFrame& frame) { RightClick(frame); }), 0);
     EXPECT_TRUE(listed);
@@ -600,6 +602,90 @@ TEST_F(StartUpTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
                      }),
               0);
     EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "0");
+}
+
+TEST_F(StartUpTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedAcrossARestart) {
+    WriteFile("Pelmar.txt", Encoded("Привет, мир! Ёлка", "KOI8-R"));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+              "PelmarShuffle")
+        .remove("Settings");
+    // Chooses the item of the Encoding menu named name, mnemonic aside; checkedBefore
+    // is the one checked.
+    const auto choose = [](const QString& name, const QString& checkedBefore) {
+        return [name, checkedBefore](QWidget& shown) {
+            auto* menu = qobject_cast<QMenu*>(&shown);
+            QAction* encoding = menu != nullptr ? ActionNamed(*menu, "&Encoding") : nullptr;
+            QStringList names, checked, mnemonics;
+            QAction* chosen = nullptr;
+            for (QAction* item : encoding != nullptr && encoding->menu() != nullptr
+                                     ? encoding->menu()->actions()
+                                     : QList<QAction*>()) {
+                if (item->isSeparator()) {
+                    continue;
+                }
+                const QString text = item->text();
+                names << QString(text).remove('&');
+                if (item->isChecked()) {
+                    checked << names.back();
+                }
+                if (text.contains('&')) {
+                    mnemonics << text.mid(text.indexOf('&') + 1, 1).toLower();
+                }
+                chosen = names.back() == name ? item : chosen;
+            }
+            shown.close();
+            if (chosen != nullptr) {
+                chosen->trigger();
+            }
+            ASSERT_EQ(names.size(), 25) << "Automatic and 24 encodings";
+            EXPECT_EQ(names.front(), "Automatic");
+            EXPECT_EQ(checked, QStringList{checkedBefore});
+            EXPECT_EQ(mnemonics.removeDuplicates(), 0) << "no key for two items";
+            EXPECT_GT(mnemonics.size(), 20) << "the names' characters serve most items";
+            EXPECT_NE(chosen, nullptr) << name.toStdString();
+        };
+    };
+    {
+        ModalScript script({choose("KOI8-R", "Automatic")});
+        CPelmarShuffleApp app({}, {});
+        EXPECT_EQ(RunApp(app,
+                         [&](CMainFrame& frame) {
+                             EXPECT_THAT(Texts(frame), ::testing::IsEmpty()) << "no A to Z";
+                             RightClick(frame);
+                             EXPECT_TRUE(script.Done());
+                             EXPECT_EQ(ViewOf(frame).WordRule(), EWordRule::Unicode);
+                             EXPECT_THAT(Texts(frame),
+                                         ::testing::ElementsAre("привет", "мир", "ёлка"));
+                             EXPECT_TRUE(ViewOf(frame).Notice().isEmpty())
+                                 << "read as asked: nothing to tell";
+                         }),
+                  0);
+    }
+    EXPECT_EQ(SettingsValue("Settings/Encoding"), "KOI8-R");
+    EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "1");
+    {
+        ModalScript script({choose("Automatic", "KOI8-R")});
+        CPelmarShuffleApp app({}, {});
+        EXPECT_EQ(RunApp(app,
+                         [&](CMainFrame& frame) {
+                             EXPECT_THAT(Texts(frame),
+                                         ::testing::ElementsAre("привет", "мир", "ёлка"));
+                             RightClick(frame);
+                             EXPECT_TRUE(script.Done());
+                             EXPECT_THAT(Texts(frame), ::testing::Not(::testing::Contains("мир")))
+                                 << "told from its bytes: Windows-1252";
+                         }),
+                  0);
+    }
+    EXPECT_EQ(SettingsValue("Settings/Encoding"), "");
+    // --encoding for its run alone.
+    CPelmarShuffleApp app({}, {}, true, false, "KOI8-R");
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         EXPECT_THAT(Texts(frame), ::testing::ElementsAre("привет", "мир", "ёлка"));
+                     }),
+              0);
+    EXPECT_EQ(SettingsValue("Settings/Encoding"), "");
 }
 
 TEST_F(StartUpTest, CtrlTOpensAnotherTextAndLeavesTheDocumentAlone) {

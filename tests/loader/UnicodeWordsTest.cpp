@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "loader/ReadWords.h"
 #include "loader/TextEncoding.h"
 #include "platform/StdioFile.h"
+#include "support/Encoded.h"
 #include "support/FakeWindow.h"
 #include "support/ModelGlobals.h"
 #include "support/TempFile.h"
@@ -193,6 +195,85 @@ TEST(TextEncodingTest, TheByteRuleSaysWhyItMisreadsATextThatUnicodeLettersRead) 
         EXPECT_EQ(FileByteRuleMisreads(TempFile(c.text).Path()), c.misread) << c.text;
     }
     EXPECT_EQ(FileByteRuleMisreads("/nonexistent/text.txt"), "");
+}
+
+TEST(UnicodeWordReaderTest, ATextInANamedEncodingReadsAsItsUtf8Original) {
+    const std::map<std::string_view, std::string> originals = {
+        {"UTF-8", "Grüße, мир — שלום 我们"},
+        {"UTF-16LE", "Grüße, мир — שלום 我们"},
+        {"UTF-16BE", "Grüße, мир — שלום 我们"},
+        {"Windows-1252", "L’été dernier, l’œuvre « Ÿves »"},
+        {"ISO-8859-1", "L'été à la forêt, Ærø"},
+        {"ISO-8859-2", "Łódź, żółć i gęś"},
+        {"ISO-8859-3", "Ħaġar Qim, ċirku u żiemel"},
+        {"ISO-8859-4", "Ķēniņš un Ģirts, ąžuolas"},
+        {"ISO-8859-5", "Привет, мир: ёлка"},
+        {"ISO-8859-6", "مرحبا بالعالم"},
+        {"ISO-8859-7", "Καλημέρα κόσμε, ΟΔΟΣ"},
+        {"ISO-8859-8", "שלום עולם"},
+        {"ISO-8859-9", "Günaydın dünya, şişli ağaç"},
+        {"ISO-8859-10", "Ŋuolla đuoŧŧa, þú"},
+        {"ISO-8859-11", "สวัสดีชาวโลก"},
+        {"ISO-8859-13", "Ąžuolas ir ėglė, ļoti"},
+        {"ISO-8859-14", "Ŵyŷ a ċeart ḃeag"},
+        {"ISO-8859-15", "Œuvre, Šárka ir Žofie"},
+        {"KOI8-R", "Привет, мир: ёлка"},
+        {"Windows-1251", "Привет, мир: ёлка"},
+        {"Shift_JIS", "私は日本語を話します"},
+        {"GB18030", "我们喜欢读书"},
+        {"Big5", "我們喜歡讀書"},
+        {"EUC-KR", "안녕하세요 세계"},
+    };
+    for (const std::string_view name : KNOWN_ENCODINGS) {
+        SCOPED_TRACE(name);
+        const auto original = originals.find(name);
+        ASSERT_NE(original, originals.end()) << "every known encoding is tried";
+        const std::vector<std::string> words = ReadAll(original->second);
+        ASSERT_GE(words.size(), 2u);
+        const std::string bytes = Encoded(original->second, std::string(name));
+        EXPECT_EQ(ReadAll(bytes, UNICODE_BLOCK_BYTES, std::string(name)), words);
+        EXPECT_EQ(ReadAll(bytes, 3, std::string(name)), words) << "in blocks of 3";
+    }
+}
+
+TEST(UnicodeWordReaderTest, ANamedEncodingSkipsItsOwnByteOrderMarkAndReadsBadBytesAsU_FFFD) {
+    EXPECT_THAT(ReadAll(Utf16(u"Ab cd", false), 64, "UTF-16LE"), ElementsAre("ab", "cd"));
+    EXPECT_THAT(ReadAll("\xEF\xBB\xBF"
+                        "Ab cd",
+                        64, "UTF-8"),
+                ElementsAre("ab", "cd"));
+    // A byte Shift_JIS has no character for, which ICU would make U+001A, the end of a
+    // text; and Shift_JIS's own end of text, 0x1A, which ICU makes U+001C, and its DEL,
+    // which ICU makes U+001A.
+    EXPECT_THAT(ReadAll("ab\x80"
+                        "cd\x7F"
+                        "ef \x1A gh",
+                        64, "Shift_JIS"),
+                ElementsAre("ab", "cd", "ef"));
+    EXPECT_THAT(ReadAll("ab\xA5"
+                        "cd",
+                        64, "ISO-8859-3"),
+                ElementsAre("ab", "cd"));
+}
+
+TEST(TextEncodingTest, AnEncodingIsKnownByItsNameInAnySpelling) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"UTF-8", "UTF-8"},
+        {"utf8", "UTF-8"},
+        {"shift-jis", "Shift_JIS"},
+        {"windows1252", "Windows-1252"},
+        {"ISO_8859-15", "ISO-8859-15"},
+        {"koi8r", "KOI8-R"},
+        {"latin1", ""},
+        {"ISO-8859-12", ""},
+        {"", ""},
+        {"UTF-32", ""},
+    };
+    for (const auto& [name, known] : cases) {
+        EXPECT_EQ(KnownEncoding(name), known) << name;
+    }
+    EXPECT_EQ(KnownEncodingList().substr(0, 26), "UTF-8, UTF-16LE, UTF-16BE,");
+    EXPECT_TRUE(KnownEncodingList().ends_with(", Big5, EUC-KR"));
 }
 
 // The head that decides the decoding is read first; the words read before an error

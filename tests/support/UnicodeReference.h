@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "loader/UnicodeWords.h"
@@ -38,8 +39,11 @@ inline std::vector<std::string> ReferenceUnicodeWords(std::string_view utf8) {
     return words;
 }
 
-// The words the reader finds in bytes, read blockSize bytes at a time.
-inline std::vector<std::string> ReadAll(std::string_view bytes, std::size_t blockSize = 64 * 1024) {
+// The words the reader finds in bytes, read blockSize bytes at a time, in encoding
+// when one is named.
+inline std::vector<std::string> ReadAll(std::string_view bytes,
+                                        std::size_t blockSize = UNICODE_BLOCK_BYTES,
+                                        std::string encoding = {}) {
     std::size_t at = 0;
     CUnicodeWordReader reader(
         [&](char* buffer, std::size_t count) {
@@ -48,7 +52,7 @@ inline std::vector<std::string> ReadAll(std::string_view bytes, std::size_t bloc
             at += count;
             return count;
         },
-        blockSize);
+        blockSize, std::move(encoding));
     std::vector<std::string> words;
     for (std::string word; reader.Next(word);) {
         words.push_back(word);

@@ -600,8 +600,12 @@ TEST_F(RenderingTest, WordsOfOtherScriptsAreDrawnInsideTheirRectangles) {
                                : std::string{'w', static_cast<char>('a' + i % 26),
                                              static_cast<char>('a' + i / 26), ' '};
     }
+    // A Hebrew line runs from the right edge. (Arabic tails reach a row below the cell
+    // that the face's own descent gives; RightToLeftViewTest hovers their ink.)
     for (const std::string& text :
-         {std::string("Привет 我们 привет 读书 ПРИВЕТ 我们 мир 书 我们 привет"), large}) {
+         {std::string("Привет 我们 привет 读书 ПРИВЕТ 我们 мир 书 我们 привет"), large,
+          std::string("שלום עולם ומה שלומך שלום")}) {
+        SCOPED_TRACE(text.substr(0, 24));
         TestView view;
         view.SetWordRule(EWordRule::Unicode);
         Open(view, text);

@@ -66,4 +66,12 @@ TEST(OptionsTest, UnicodeLettersMakeTheWalksFirstWordAsTheTextsWords) {
     EXPECT_EQ(Parse({"--walk", "2", "--from", "ÉTÉ’S"}).m_from, "ÉtÉ’s");
 }
 
+TEST(OptionsTest, AnEncodingIsKnownByAnySpellingOfItsNameAndTurnsUnicodeLettersOn) {
+    const CWordsOptions options = Parse({"--encoding=shift-jis", "book.txt"});
+    EXPECT_EQ(options.m_strEncoding, "Shift_JIS");
+    EXPECT_TRUE(options.m_bUnicode);
+    EXPECT_EQ(Parse({"--encoding", "UTF16LE"}).m_strEncoding, "UTF-16LE");
+    EXPECT_EQ(Parse({"--unicode"}).m_strEncoding, "") << "none named: as the text tells";
+}
+
 }  // namespace

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "explore/Exploration.h"
+#include "loader/TextEncoding.h"
 #include "model/ProbabilityRows.h"
+#include "support/Encoded.h"
 #include "support/FakeWindow.h"
 #include "support/GeneratedText.h"
 #include "support/ModelGlobals.h"
@@ -238,6 +240,16 @@ TEST_F(WordsProgramTest, UnicodeLettersReadATextThatIsNotUtf8AsWindows1252AndSay
     EXPECT_EQ(RunProgram({"--unicode", "--summary", TempFile("\xFF\xFEH\0i\0"s).Path()}).err, "");
 }
 
+TEST_F(WordsProgramTest, AnEncodingNamedReadsTheTextInItUnderUnicodeLetters) {
+    const TempFile koi8(Encoded("Привет, мир! Привет", "KOI8-R"));
+    const ProgramRun run = RunProgram({"--encoding", "koi8-r", "--tsv", koi8.Path()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "word\tcount\tshare\nпривет\t2\t66.666667\nмир\t1\t33.333333\n");
+    EXPECT_EQ(run.err, "") << "read as asked: no word of Windows-1252";
+    EXPECT_THAT(RunProgram({"--unicode", "--tsv", koi8.Path()}).err,
+                HasSubstr("Read as Windows-1252"));
+}
+
 TEST_F(WordsProgramTest, TheByteRuleHintsAtUnicodeLettersWhereItMisreadsAText) {
     const TempFile utf16("\xFF\xFEH\0i\0 \0t\0h\0e\0r\0e\0"s);
     const ProgramRun run = RunProgram({"--summary", utf16.Path()});
@@ -330,6 +342,9 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{"--contexts", "the", "--width", "x"}, "--width needs a whole number of words, not 'x'"},
         {{"--contexts", "Zebra", text.Path()},
          "the word 'zebra' does not occur in '" + text.Path() + "'"},
+        {{"--encoding", "latin1", text.Path()},
+         "unknown encoding 'latin1'; the known ones are " + KnownEncodingList()},
+        {{"--encoding"}, "option '--encoding' needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "explore/DrawExploration.h"
+#include "explore/Exploration.h"
+#include "support/FakeWindow.h"
+#include "support/ModelGlobals.h"
+#include "support/TempFile.h"
+
+namespace {
+
+// Letters of two bytes each in UTF-8, so that the fake window makes them as wide as
+// two Latin letters.
+const std::vector<std::string> kHebrew = {"א", "ב", "ג", "ד", "ה", "ו", "ז", "ח", "ט", "י"};
+const std::vector<std::string> kArabic = {"ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر"};
+const std::vector<std::string> kLatin = {"aa", "bb", "cc", "dd", "ee",
+                                         "ff", "gg", "hh", "ii", "jj"};
+
+// n words of letters: word i is 1 + i % 4 letters long, letters[i % 10] and the ones
+// after it.
+std::string Words(int n, const std::vector<std::string>& letters) {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k <= i % 4; ++k) {
+            text += letters[static_cast<std::size_t>((i + k) % 10)];
+        }
+        text += ' ';
+    }
+    return text;
+}
+
+// Texts under Unicode letters, on a fake window that makes a word 7 pixels a byte wide.
+class RightToLeftTest : public ModelTest {
+protected:
+    void Load(const std::string& text) {
+        const TempFile file(text);
+        CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Unicode, m_window);
+        ASSERT_NE(loaded.exploration, nullptr) << loaded.failure;
+        m_exploration = std::move(loaded.exploration);
+    }
+    CExploration& E() { return *m_exploration; }
+    CPlacedWord* Word(int line, int index) const {
+        return m_exploration->Lines()[line][static_cast<std::size_t>(index)].get();
+    }
+    static CPoint Inside(const CPlacedWord& word) {
+        const CRect rect = word.GetRect();
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    CFakeWindow m_window;
+    std::unique_ptr<CExploration> m_exploration;
+};
+
+TEST_F(RightToLeftTest, AHebrewOrArabicLineMirrorsTheSameWidthsLaidOutLeftToRight) {
+    for (const auto* letters : {&kHebrew, &kArabic}) {
+        SCOPED_TRACE(letters->front());
+        // Word i of line 0 is as wide as word i of line 1; the last ones run past the
+        // edge. Lines 2 and 3 take their direction from their first word; line 4 is short.
+        Load(Words(20, *letters) + Words(20, kLatin) + Words(1, *letters) + Words(19, kLatin) +
+             Words(1, kLatin) + Words(19, *letters) + Words(3, *letters));
+        for (int i = 0; i < WORDS_PER_LINE; ++i) {
+            SCOPED_TRACE(i);
+            const CRect rtl = Word(0, i)->GetRect();
+            const CRect ltr = Word(1, i)->GetRect();
+            EXPECT_EQ(rtl.left, PICTURE_WIDTH - ltr.right);
+            EXPECT_EQ(rtl.right, PICTURE_WIDTH - ltr.left);
+            EXPECT_EQ(rtl.top + LINE_HEIGHT, ltr.top);
+            EXPECT_EQ(rtl.bottom + LINE_HEIGHT, ltr.bottom);
+        }
+        EXPECT_EQ(Word(1, 0)->GetRect().left, 0) << "left to right as ever";
+        EXPECT_EQ(Word(0, 0)->GetRect().right, PICTURE_WIDTH);
+        EXPECT_EQ(Word(2, 1)->GetRect().right + WORD_GAP, Word(2, 0)->GetRect().left)
+            << "Latin words follow leftwards";
+        EXPECT_EQ(Word(3, 0)->GetRect().left, 0);
+        EXPECT_EQ(Word(3, 1)->GetRect().left, Word(3, 0)->GetRect().right + WORD_GAP);
+        EXPECT_EQ(Word(4, 0)->GetRect().right, PICTURE_WIDTH) << "a short line at the right edge";
+        EXPECT_EQ(Word(4, 2)->GetRect().right + WORD_GAP, Word(4, 1)->GetRect().left);
+    }
+}
+
+TEST_F(RightToLeftTest, AReshuffleSlidesTheLineLeftwardsKeepingItsGaps) {
+    // "בב" is followed by words of one, two and six letters, and preceded by others.
+    Load("אא בב גג דד בב הההההה בב ו");
+    CPlacedWord* hovered = Word(0, 1);
+    const CRect still = hovered->GetRect();
+    CRandom random;
+    ASSERT_TRUE(E().HoverAt(Inside(*hovered), random));
+    std::set<int> lastLefts;
+    for (int tick = 0; tick < 12; ++tick) {
+        E().Tick(random);
+        EXPECT_EQ(hovered->GetRect(), still);
+        for (int i = 1; i < 8; ++i) {
+            EXPECT_EQ(Word(0, i)->GetRect().right + WORD_GAP, Word(0, i - 1)->GetRect().left)
+                << "tick " << tick << ", word " << i;
+        }
+        lastLefts.insert(Word(0, 7)->GetRect().left);
+    }
+    EXPECT_GT(lastLefts.size(), 1u) << "wider successors pushed the line's end leftwards";
+}
+
+TEST_F(RightToLeftTest, KeysMoveOnScreenAndHomeAndEndFollowReadingOrder) {
+    // 4-letter words, 61 pixels apart: of line 0, words 0 to 10 reach into the picture;
+    // of line 1, words 0 to 10 too, from the other side.
+    std::string text;
+    for (int line = 0; line < 2; ++line) {
+        for (int i = 0; i < WORDS_PER_LINE; ++i) {
+            const auto& letters = line == 0 ? kHebrew : kLatin;
+            text += letters[static_cast<std::size_t>(i % 10)] + letters[1] + letters[2] +
+                    letters[static_cast<std::size_t>(i / 10)] + ' ';
+        }
+    }
+    Load(text);
+    struct StepCase {
+        int line, index;
+        CHoverStep step;
+        int toLine, toIndex;
+    };
+    const StepCase cases[] = {
+        {0, 3, CHoverStep::Left, 0, 4},  {0, 3, CHoverStep::Right, 0, 2},
+        {0, 0, CHoverStep::Right, 0, 0}, {0, 10, CHoverStep::Left, 0, 10},
+        {0, 5, CHoverStep::Home, 0, 0},  {0, 5, CHoverStep::End, 0, 10},
+        {0, 0, CHoverStep::Down, 1, 10}, {1, 0, CHoverStep::Up, 0, 10},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.line << "." << c.index << " step "
+                                        << static_cast<int>(c.step));
+        CRandom random;
+        E().ToggleHeld();  // the words stay where they are
+        ASSERT_TRUE(E().HoverAt(Inside(*Word(c.line, c.index)), random));
+        EXPECT_EQ(E().Hovered(), Word(c.line, c.index)) << "a point on a word hovers it";
+        EXPECT_TRUE(E().Step(c.step, random));
+        EXPECT_EQ(E().HoverLine(), c.toLine);
+        EXPECT_EQ(E().Hovered(), Word(c.toLine, c.toIndex));
+        E().ToggleHeld();
+    }
+}
+
+TEST_F(RightToLeftTest, CopyKeepsReadingOrderAndEachWordIsDrawnWhereItsRectangleIs) {
+    const std::string line = "שלום עולם ומה שלומך";
+    Load(line);
+    E().HoverAt(Inside(*Word(0, 1)));
+    EXPECT_EQ(E().CopiedText(), line);
+    EXPECT_EQ(E().SpokenLine(), line);
+
+    const std::unique_ptr<CDC> dc = m_window.GetDC();
+    DrawExploration(*dc, E());
+    ASSERT_EQ(m_window.drawn.size(), 8u) << "4 words, and the hovered line again";
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CRect rect = Word(0, static_cast<int>(i))->GetRect();
+        EXPECT_EQ(m_window.drawn[i].topLeft, (CPoint{rect.left, rect.top}));
+        EXPECT_EQ(m_window.drawn[i].text, Word(0, static_cast<int>(i))->m_pEntry->Text());
+    }
+}
+
+}  // namespace
