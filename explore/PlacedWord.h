@@ -37,8 +37,9 @@ public:
     // background mode as they were; a word without an entry draws nothing.
     void Draw(CDC& dc) const;
 
-    int m_x =
-        0;  // left edge; on a right-to-left line, the right edge's distance from the picture's
+    // The left edge; on a right-to-left line, the right edge's distance from the
+    // picture's right edge.
+    int m_x = 0;
     int m_y = 0;  // baseline
     CWordEntry* m_pEntry;
     CPlacedWord* m_pLeft = nullptr;   // the word before, in reading order
