@@ -43,7 +43,14 @@ CPelmarShuffleView::~CPelmarShuffleView() {
 }
 
 bool CPelmarShuffleView::LoadText(const std::string& path) {
-    CLoadedText loaded = CExploration::Load(path, m_eRule, *this);
+    return ShowLoaded(ReadText(path));
+}
+
+CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
+    return CExploration::ShowFirstPage(m_loader.Wait(path, m_eRule), *this);
+}
+
+bool CPelmarShuffleView::ShowLoaded(CLoadedText loaded) {
     if (loaded.error != nullptr) {
         std::rethrow_exception(loaded.error);
     }
