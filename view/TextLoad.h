@@ -12,8 +12,8 @@
 #include "explore/Exploration.h"
 
 // One text read on a thread of its own (CExploration::Read). The thread shares with
-// its owner only the bytes read so far, the stop request and, once it has ended, the
-// exploration it read, which is handed over with the thread joined.
+// its owner only the bytes read so far, the stop request and, once it has ended, what
+// it read, handed over under a lock.
 class CTextLoad {
 public:
     CTextLoad(std::string path, EWordRule rule);
