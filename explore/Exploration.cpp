@@ -12,8 +12,26 @@
 #include "platform/RegularFile.h"
 #include "platform/StdioFile.h"
 
+namespace {
+// What loading came to when error was raised; what is no std::exception passes on.
+CLoadedText FailureOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return {nullptr, "out of memory", error};
+    } catch (const std::exception& raised) {
+        return {nullptr, raised.what(), error};
+    }
+}
+}  // namespace
+
 CLoadedText CExploration::Load(const std::string& path, EWordRule rule, CSurfaceSource& surface,
                                const std::string& encoding) {
+    return ShowFirstPage(Read(path, rule, encoding), surface);
+}
+
+CLoadedText CExploration::Read(const std::string& path, EWordRule rule, const std::string& encoding,
+                               CReadWatch watch) {
     if (path.empty()) {
         return {nullptr, RegularFileError(ENOENT), nullptr};
     }
@@ -22,38 +40,54 @@ CLoadedText CExploration::Load(const std::string& path, EWordRule rule, CSurface
         return {nullptr, RegularFileError(errno), nullptr};
     }
     try {
-        auto exploration = std::make_unique<CExploration>(surface, rule, path);
+        std::unique_ptr<CExploration> exploration(new CExploration(rule, path));
         exploration->m_strEncoding = encoding;
-        exploration->Read(file);
+        CCountingStream stream(file, std::move(watch));
+        // No surface: the words are measured once the first page is laid out.
+        ReadIntoTable(
+            stream, rule, exploration->m_words, nullptr,
+            [&](CWordEntry*) {
+                exploration->m_sequence.Add(
+                    static_cast<std::uint32_t>(exploration->m_words.LastPosition()));
+            },
+            encoding);
+        exploration->m_sequence.Compact();
         file.Close();
         exploration->m_bOfferUnicode = rule == EWordRule::Bytes &&
                                        exploration->m_words.Entries().empty() &&
                                        FileHasUnicodeWords(path);
         return {std::move(exploration), {}, nullptr};
-    } catch (const std::bad_alloc&) {
-        return {nullptr, "out of memory", std::current_exception()};
-    } catch (const std::exception& error) {
-        return {nullptr, error.what(), std::current_exception()};
+    } catch (const CReadCancelled&) {
+        return {nullptr, {}, nullptr, true};
+    } catch (...) {
+        return FailureOf(std::current_exception());
+    }
+}
+
+CLoadedText CExploration::ShowFirstPage(CLoadedText read, CSurfaceSource& surface) {
+    if (read.exploration == nullptr) {
+        return read;
+    }
+    try {
+        read.exploration->m_pSurface = &surface;
+        read.exploration->m_words.Context().m_pMeasureWnd = &surface;
+        read.exploration->m_nPage = -1;
+        read.exploration->ShowPage(0);
+        return read;
+    } catch (...) {
+        return FailureOf(std::current_exception());
     }
 }
 
 CExploration::CExploration(CSurfaceSource& surface, EWordRule rule, std::string path)
-    : m_eRule(rule), m_strPath(std::move(path)), m_surface(surface) {}
+    : m_eRule(rule), m_strPath(std::move(path)), m_pSurface(&surface) {}
+
+CExploration::CExploration(EWordRule rule, std::string path)
+    : m_eRule(rule), m_strPath(std::move(path)) {}
 
 // The placed words go before the entries they show.
 CExploration::~CExploration() {
     m_lines.Clear();
-}
-
-template <class Stream>
-void CExploration::Read(Stream& stream) {
-    ReadIntoTable(
-        stream, m_eRule, m_words, &m_surface,
-        [&](CWordEntry*) { m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition())); },
-        m_strEncoding);
-    m_sequence.Compact();
-    m_nPage = -1;
-    ShowPage(0);
 }
 
 bool CExploration::HoverAt(CPoint point, CRandom& random) {
@@ -105,7 +139,7 @@ std::string CExploration::SpokenLine() const {
 }
 
 void CExploration::PlaceWord(std::string_view text, CPlacedWord*& last, int line) {
-    CWordEntry* entry = m_words.AddOccurrence(text, &m_surface);
+    CWordEntry* entry = m_words.AddOccurrence(text, m_pSurface);
     m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
     m_lines.Place(entry, last, line);
 }

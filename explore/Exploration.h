@@ -9,6 +9,7 @@
 
 #include "explore/HoverNavigation.h"
 #include "explore/LineTable.h"
+#include "loader/CountingStream.h"
 #include "loader/ReadWords.h"
 #include "model/Random.h"
 #include "model/WordSequence.h"
@@ -24,12 +25,14 @@ struct CLoadedText {
     std::string failure;                        // why not, in plain words; empty on success
     // What the reading raised, for a caller that lets it pass on; null otherwise.
     std::exception_ptr error;
+    bool cancelled = false;  // the reading was stopped: no exploration, and no failure
 };
 
 // One text being explored: its word table, its 22 shown lines, the hovered word, and
 // whether the words are held still and the other lines greyed. Plain C++: it draws
 // and measures through the surface it was loaded with, and answers whether the
-// picture must be painted anew after each operation. Not shared between threads.
+// picture must be painted anew after each operation. Not shared between threads: one
+// that is read on another (Read) is handed over once read.
 class CExploration {
 public:
     // Reads the text at path under rule: every word into the word table and the
@@ -40,6 +43,15 @@ public:
     // many words, or no memory; nothing of an exploration is left then.
     static CLoadedText Load(const std::string& path, EWordRule rule, CSurfaceSource& surface,
                             const std::string& encoding = {});
+    // Load in two halves, so that the reading can run on a thread of its own. Read
+    // touches no surface: it reads the words into a new exploration that shows no page
+    // yet, telling watch how far it has come; a stop requested through watch ends it
+    // within 64 KiB of input, cancelled. ShowFirstPage, on the thread that owns
+    // surface, lays out that exploration's first page, measuring on surface; a failed
+    // or cancelled read passes through.
+    static CLoadedText Read(const std::string& path, EWordRule rule,
+                            const std::string& encoding = {}, CReadWatch watch = {});
+    static CLoadedText ShowFirstPage(CLoadedText read, CSurfaceSource& surface);
 
     // An exploration of no text yet, measuring on surface; path names the text that
     // rule is to read, for an exploration filled word by word (PlaceWord).
@@ -118,9 +130,8 @@ public:
     std::optional<std::size_t> HoveredPosition() const;
 
 private:
-    // Reads the open stream's words into the table and the lines, then lays them out.
-    template <class Stream>
-    void Read(Stream& stream);
+    // An exploration to be read, with no surface yet.
+    CExploration(EWordRule rule, std::string path);
     // A hit by pointer or key: word is hovered and, unless held, reshuffled.
     void HoverWord(CPlacedWord* word, int line, CRandom& random);
 
@@ -137,6 +148,6 @@ private:
     EWordRule m_eRule;
     std::string m_strEncoding;
     std::string m_strPath;
-    CSurfaceSource& m_surface;
+    CSurfaceSource* m_pSurface = nullptr;
     bool m_bOfferUnicode = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <utility>
 
 #include "loader/TextEncoding.h"
 #include "platform/WinApp.h"
@@ -73,12 +74,15 @@ std::optional<std::string> EncodingOfCommand(unsigned id) {
 }
 
 void CPelmarShuffleView::OnEncoding(std::string encoding) {
-    // Only Unicode letters read a text through an encoding.
-    std::swap(m_strEncoding, encoding);
-    if (OpenText(m_pExploration->Path(), EWordRule::Unicode)) {
-        RememberEncoding(m_strEncoding);
-        RememberUnicodeLetters(true);
-    } else {
-        m_strEncoding = std::move(encoding);
-    }
+    // Only Unicode letters read a text through an encoding. The load takes the encoding
+    // as it starts; the view's holds once the text is shown in it.
+    const std::string shown = std::exchange(m_strEncoding, encoding);
+    OpenText(m_pExploration->Path(), EWordRule::Unicode, [this, encoding](bool loaded) {
+        if (loaded) {
+            m_strEncoding = encoding;
+            RememberEncoding(encoding);
+            RememberUnicodeLetters(true);
+        }
+    });
+    m_strEncoding = shown;
 }

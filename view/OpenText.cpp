@@ -48,15 +48,25 @@ std::vector<std::string> DraggedFiles(const QMimeData& data) {
     return paths;
 }
 
-bool CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule) {
-    CLoadedText loaded = CExploration::Load(path, rule, *this, m_strEncoding);
-    if (loaded.exploration == nullptr) {
-        TellTextFailure(this, path, loaded.failure);
-        return false;
-    }
-    Show(std::move(loaded.exploration));
-    RedrawWindow();
-    return true;
+void CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule,
+                                  std::function<void(bool)> ended) {
+    m_loader.Start(path, rule, m_strEncoding,
+                   [this, path, ended = std::move(ended)](CLoadedText read) {
+                       if (read.cancelled) {
+                           return;
+                       }
+                       CLoadedText loaded = CExploration::ShowFirstPage(std::move(read), *this);
+                       const bool shown = loaded.exploration != nullptr;
+                       if (shown) {
+                           Show(std::move(loaded.exploration));
+                           RedrawWindow();
+                       } else {
+                           TellTextFailure(this, path, loaded.failure);
+                       }
+                       if (ended) {
+                           ended(shown);
+                       }
+                   });
 }
 
 void CPelmarShuffleView::OnOpenText() {
@@ -84,25 +94,29 @@ void CPelmarShuffleView::OnOpenText() {
 
 void CPelmarShuffleView::OnUnicodeLetters() {
     const EWordRule other = m_eRule == EWordRule::Bytes ? EWordRule::Unicode : EWordRule::Bytes;
-    if (OpenText(m_pExploration->Path(), other)) {
-        RememberUnicodeLetters(other == EWordRule::Unicode);
-    }
+    OpenText(m_pExploration->Path(), other, [other](bool shown) {
+        if (shown) {
+            RememberUnicodeLetters(other == EWordRule::Unicode);
+        }
+    });
 }
 
 void CPelmarShuffleView::OnDropFiles(const std::vector<std::string>& paths) {
     if (paths.empty()) {
         return;
     }
-    OpenText(paths.front(), m_eRule);
-    if (paths.size() > 1) {
-        const QString first = QFileInfo(QFile::decodeName(paths.front().c_str())).fileName();
-        const std::size_t others = paths.size() - 1;
-        ShowNotice(
-            QString("One text at a time: \"%1\" was opened, %2.")
-                .arg(first, others == 1
-                                ? QString("the other dropped file was not")
-                                : QString("the %1 other dropped files were not").arg(others)));
+    if (paths.size() == 1) {
+        OpenText(paths.front(), m_eRule);
+        return;
     }
+    const QString first = QFileInfo(QFile::decodeName(paths.front().c_str())).fileName();
+    const std::size_t others = paths.size() - 1;
+    const QString notice =
+        QString("One text at a time: \"%1\" was opened, %2.")
+            .arg(first, others == 1 ? QString("the other dropped file was not")
+                                    : QString("the %1 other dropped files were not").arg(others));
+    // Once the text is shown, which says what it says of it first.
+    OpenText(paths.front(), m_eRule, [this, notice](bool) { ShowNotice(notice); });
 }
 
 void CPelmarShuffleView::dragEnterEvent(QDragEnterEvent* event) {

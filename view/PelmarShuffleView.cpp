@@ -45,7 +45,14 @@ CPelmarShuffleView::~CPelmarShuffleView() {
 }
 
 bool CPelmarShuffleView::LoadText(const std::string& path) {
-    CLoadedText loaded = CExploration::Load(path, m_eRule, *this, m_strEncoding);
+    return ShowLoaded(ReadText(path));
+}
+
+CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
+    return CExploration::ShowFirstPage(m_loader.Wait(path, m_eRule, m_strEncoding), *this);
+}
+
+bool CPelmarShuffleView::ShowLoaded(CLoadedText loaded) {
     if (loaded.error != nullptr) {
         std::rethrow_exception(loaded.error);
     }

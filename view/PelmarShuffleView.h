@@ -16,6 +16,7 @@
 #include "view/AnnounceThrottle.h"
 #include "view/KeyTable.h"
 #include "view/PictureGeometry.h"
+#include "view/TextLoader.h"
 
 struct CGivenText;
 class QImage;
@@ -34,10 +35,16 @@ public:
     explicit CPelmarShuffleView(QWidget* parent = nullptr, CGivenText* given = nullptr);
     ~CPelmarShuffleView() override;
 
-    // Shows the text at path in place of the current one. False, with the view
-    // unchanged, for a text that cannot be opened; a read error raises, and the view
-    // is unchanged too.
+    // Shows the text at path in place of the current one, read as ReadText reads it.
+    // False, with the view unchanged, for a text that cannot be opened or whose load
+    // was cancelled; a read error raises, and the view is unchanged too.
     bool LoadText(const std::string& path);
+    // Reads the text at path under the view's rule and lays out its first page,
+    // waiting for it, with the progress window if that takes long: for start-up, when
+    // no window shows yet.
+    CLoadedText ReadText(const std::string& path);
+    // Shows what ReadText gave, as LoadText does.
+    bool ShowLoaded(CLoadedText loaded);
     // The exploration's own, on the shown text.
     void PlaceWord(std::string text, CPlacedWord*& last, int line);
     void ClearLines();
@@ -51,10 +58,15 @@ public:
     // empty: as its head tells. At creation, the remembered one fills an empty one.
     void SetEncoding(std::string encoding) { m_strEncoding = std::move(encoding); }
     const std::string& Encoding() const { return m_strEncoding; }
-    // Shows the text at path under rule in place of the current one, with no word
-    // hovered; when it cannot be loaded, a message box says why and nothing changes.
-    // True when it was shown.
-    bool OpenText(const std::string& path, EWordRule rule);
+    // Loads the text at path under rule in the background, in place of any load under
+    // way, while the shown text goes on being explored; then shows it with no word
+    // hovered. When it cannot be loaded, a message box says why and nothing changes;
+    // when the load is cancelled, nothing changes either. ended, if given, hears
+    // whether it was shown, unless the load was cancelled.
+    void OpenText(const std::string& path, EWordRule rule,
+                  std::function<void(bool shown)> ended = {});
+    // Whether a text is being loaded by OpenText.
+    bool Loading() const { return m_loader.Loading(); }
     // Open Text (Ctrl+T): asks for a text file and opens it.
     void OnOpenText();
     // Unicode Letters: the shown text again under the other rule, remembered.
@@ -169,4 +181,6 @@ private:
     bool m_bStartText = false;  // the text the program started with is shown
     QString m_strProgram;       // the frame's own title
     std::function<void()> m_watcher;
+    // Last, so that no load outlives the view.
+    CTextLoader m_loader{*this};
 };

@@ -18,8 +18,7 @@ void TellTextFailure(QWidget* parent, const std::string& path, const std::string
 
 bool LocateText(CPelmarShuffleView& view, CGivenText* given) {
     if (given != nullptr) {
-        CLoadedText loaded =
-            CExploration::Load(given->path, view.WordRule(), view, view.Encoding());
+        CLoadedText loaded = view.ReadText(given->path);
         given->failure = std::move(loaded.failure);
         if (loaded.exploration == nullptr) {
             return false;
@@ -27,7 +26,12 @@ bool LocateText(CPelmarShuffleView& view, CGivenText* given) {
         view.Show(std::move(loaded.exploration));
         return true;
     }
-    if (view.LoadText("Pelmar.txt")) {
+    CLoadedText loaded = view.ReadText("Pelmar.txt");
+    // Cancelling the load ends the start as cancelling the dialog does.
+    if (loaded.cancelled) {
+        return false;
+    }
+    if (view.ShowLoaded(std::move(loaded))) {
         return true;
     }
     // It opens where "Pelmar.txt" was looked for, not where a dialog was last used.

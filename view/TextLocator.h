@@ -14,8 +14,8 @@ struct CGivenText {
 
 // Loads view's text: the given file when there is one, else "Pelmar.txt" in the
 // current directory, else the file the user picks in an open-file dialog, offered
-// once. False when none loads; a read error raises, except from a given file, whose
-// failure of any kind is told in given->failure.
+// once. False when none loads, or when the user cancels a load; a read error raises,
+// except from a given file, whose failure of any kind is told in given->failure.
 bool LocateText(CPelmarShuffleView& view, CGivenText* given);
 
 // Tells in a message box over parent (or none) that the text at path could not be

@@ -9,11 +9,12 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
+#include "loader/CountingStream.h"
 #include "loader/ReadWords.h"
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
-#include "words/CountingStream.h"
 #include "words/ProgressLine.h"
 #include "words/WordsError.h"
 
@@ -62,7 +63,11 @@ void LoadWords(const std::string& path, CWordTable& words, std::ostream* termina
         }
     }
     words.Clear();
-    CCountingStream stream(file, progress ? &*progress : nullptr);
+    CReadWatch watch;
+    if (progress) {
+        watch.progress = [&progress](std::uint64_t bytes) { progress->Show(bytes); };
+    }
+    CCountingStream stream(file, std::move(watch));
     try {
         ReadIntoTable(
             stream, rule, words, nullptr,

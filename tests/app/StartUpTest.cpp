@@ -29,6 +29,7 @@
 #include "support/Encoded.h"
 #include "support/GeneratedText.h"
 #include "support/GuardedFifo.h"
+#include "support/LongLoad.h"
 #include "support/MemoryLimit.h"
 #include "support/ModalScript.h"
 
@@ -279,7 +280,7 @@ TEST_F(StartUpTest, SaveAsRefusesTheShownTextUnderEveryName) {
                          EXPECT_EQ(Bytes("other.txt"), "") << "any other file is replaced";
                          // Ctrl+S on the saved name, once the text shown is that file.
                          WriteFile("other.txt", "words of another text");
-                         ASSERT_TRUE(ViewOf(frame).OpenText("other.txt", EWordRule::Bytes));
+                         ASSERT_TRUE(OpenAndWait(ViewOf(frame), "other.txt", EWordRule::Bytes));
                          Press(frame, Qt::CTRL | Qt::Key_S);
                          EXPECT_EQ(Bytes("other.txt"), "words of another text");
                      }),
@@ -466,6 +467,28 @@ TEST_F(StartUpTest, AGivenTextThatCannotBeLoadedFailsTheStartWithItsReasonAndNoM
     EXPECT_FALSE(fifo.Waited());
 }
 
+// Cancelling a long load ends the start as cancelling the dialog does.
+TEST_F(StartUpTest, ALongLoadShowsItsProgressBeforeAnyMainWindowAndCancelEndsTheProgram) {
+    WriteFile("Pelmar.txt", "default words");
+    WriteEndlessText("endless.txt");
+    const CancelWhenProgressShows cancel([](QProgressDialog& progress) {
+        EXPECT_EQ(progress.labelText(), "Loading endless.txt\u2026");
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                                [](QWidget* window) { return window->isVisible(); }),
+                  1)
+            << "the progress window alone";
+    });
+    ModalScript script({ExpectMessage("Failed to create empty document.")});
+    CPelmarShuffleApp app(std::string("endless.txt"), {});
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_TRUE(cancel.Cancelled());
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(app.TextFailure(), "");
+    EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
 TEST_F(StartUpTest, ATextHandedOverByAFileManagerThatCannotBeLoadedIsToldInAMessageToo) {
     WriteFile("Pelmar.txt", "default words");
     ModalScript script(
@@ -572,6 +595,7 @@ TEST_F(StartUpTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
                              EXPECT_THAT(Texts(frame), ::testing::ElementsAre("don", "t"));
                              RightClick(frame);
                              EXPECT_TRUE(script.Done());
+                             WaitForLoad(ViewOf(frame));
                              EXPECT_THAT(Texts(frame),
                                          ::testing::ElementsAre("привет", "мир", "don't"));
                              EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "1");
@@ -588,6 +612,7 @@ TEST_F(StartUpTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
                                          ::testing::ElementsAre("привет", "мир", "don't"));
                              RightClick(frame);
                              EXPECT_TRUE(script.Done());
+                             WaitForLoad(ViewOf(frame));
                              EXPECT_THAT(Texts(frame), ::testing::ElementsAre("don", "t"));
                          }),
                   0);
@@ -653,6 +678,7 @@ TEST_F(StartUpTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedAcrossAR
                              EXPECT_THAT(Texts(frame), ::testing::IsEmpty()) << "no A to Z";
                              RightClick(frame);
                              EXPECT_TRUE(script.Done());
+                             WaitForLoad(ViewOf(frame));
                              EXPECT_EQ(ViewOf(frame).WordRule(), EWordRule::Unicode);
                              EXPECT_THAT(Texts(frame),
                                          ::testing::ElementsAre("привет", "мир", "ёлка"));
@@ -672,6 +698,7 @@ TEST_F(StartUpTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedAcrossAR
                                          ::testing::ElementsAre("привет", "мир", "ёлка"));
                              RightClick(frame);
                              EXPECT_TRUE(script.Done());
+                             WaitForLoad(ViewOf(frame));
                              EXPECT_THAT(Texts(frame), ::testing::Not(::testing::Contains("мир")))
                                  << "told from its bytes: Windows-1252";
                          }),
@@ -702,6 +729,7 @@ TEST_F(StartUpTest, CtrlTOpensAnotherTextAndLeavesTheDocumentAlone) {
                 }
                 Press(frame, Qt::CTRL | Qt::Key_T);
                 EXPECT_TRUE(script.Done());
+                WaitForLoad(ViewOf(frame));
                 EXPECT_THAT(Texts(frame), ::testing::ElementsAre("another", "text", "entirely"));
                 EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
                 EXPECT_EQ(frame.windowTitle(), "other.txt \u2014 page 1 of 1 \u2014 PelmarShuffle")

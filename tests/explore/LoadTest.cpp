@@ -14,7 +14,9 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fuzz/PlainText.h"
@@ -62,10 +64,11 @@ protected:
         return words;
     }
 
-    std::vector<std::size_t> LineLengths() const {
+    std::vector<std::size_t> LineLengths() const { return LineLengths(Lines()); }
+    static std::vector<std::size_t> LineLengths(const CLineTable& lines) {
         std::vector<std::size_t> lengths;
         for (int i = 0; i < LINE_COUNT; ++i) {
-            lengths.push_back(Lines()[i].size());
+            lengths.push_back(lines[i].size());
         }
         return lengths;
     }
@@ -396,6 +399,68 @@ TEST_F(LoadTest, BinaryInputLoadsAsWordsOfWordBytesOnly) {
     }
     EXPECT_EQ(occurrences, Words().Total());
     EXPECT_GT(occurrences, 0);
+}
+
+// The reading half runs on a thread of its own and touches no surface; the other half
+// lays the first page out as a whole load does.
+TEST_F(LoadTest, ReadOnAThreadThenShownHereIsTheLoadAndTellsItsProgress) {
+    const std::string text = TextOfWords(200'000);
+    const TempFile file(text);
+    std::vector<std::uint64_t> reported;
+    CLoadedText read;
+    std::thread([&] {
+        read = CExploration::Read(
+            file.Path(), EWordRule::Bytes, {},
+            {[&reported](std::uint64_t bytes) { reported.push_back(bytes); }, {}});
+    }).join();
+    ASSERT_NE(read.exploration, nullptr) << read.failure;
+    EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0) << "nothing measured yet";
+    EXPECT_THAT(LineLengths(read.exploration->Lines()), ::testing::Each(0u));
+    ASSERT_FALSE(reported.empty());
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_LE(reported.back(), text.size());
+    EXPECT_GT(reported.back() + CCountingStream::REPORT_EVERY, text.size());
+
+    const CLoadedText shown = CExploration::ShowFirstPage(std::move(read), m_window);
+    ASSERT_TRUE(LoadPath(file.Path()));
+    ASSERT_NE(shown.exploration, nullptr);
+    EXPECT_GT(m_window.extentCalls, 0);
+    EXPECT_EQ(shown.exploration->Words().Total(), Words().Total());
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        ASSERT_EQ(shown.exploration->Lines()[i].size(), Lines()[i].size());
+        for (std::size_t k = 0; k < Lines()[i].size(); ++k) {
+            EXPECT_EQ(shown.exploration->Lines()[i][k]->m_pEntry->Text(),
+                      Lines()[i][k]->m_pEntry->Text());
+            EXPECT_EQ(shown.exploration->Lines()[i][k]->m_x, Lines()[i][k]->m_x);
+        }
+    }
+}
+
+TEST_F(LoadTest, AStopEndsTheReadingCancelledWithinSixtyFourKibibytes) {
+    const std::string text = TextOfWords(300'000);
+    const TempFile file(text);
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        std::stop_source stop;
+        if (before) {
+            stop.request_stop();
+        }
+        std::uint64_t stoppedAt = 0;
+        std::uint64_t last = 0;
+        const CLoadedText read = CExploration::Read(file.Path(), EWordRule::Bytes, {},
+                                                    {[&](std::uint64_t bytes) {
+                                                         last = bytes;
+                                                         if (stop.request_stop()) {
+                                                             stoppedAt = bytes;
+                                                         }
+                                                     },
+                                                     stop.get_token()});
+        EXPECT_TRUE(read.cancelled);
+        EXPECT_EQ(read.exploration, nullptr);
+        EXPECT_EQ(read.failure, "");
+        EXPECT_EQ(read.error, nullptr);
+        EXPECT_EQ(last, stoppedAt) << "no read after the stop";
+    }
 }
 
 }  // namespace

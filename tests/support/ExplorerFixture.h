@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,19 @@ protected:
         view.resize(640, 480);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    // Opens the text at path as Open Text does and waits for the load to end; whether
+    // the text was shown.
+    static bool OpenAndWait(CPelmarShuffleView& view, const std::string& path, EWordRule rule) {
+        std::optional<bool> shown;
+        view.OpenText(path, rule, [&shown](bool result) { shown = result; });
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }));
+        return shown.value_or(false);
+    }
+    // Waits until no text is being loaded.
+    static void WaitForLoad(const CPelmarShuffleView& view) {
+        EXPECT_TRUE(QTest::qWaitFor([&view] { return !view.Loading(); }));
     }
 
     static void MovePointer(QWidget& view, CPoint point) {

@@ -63,7 +63,7 @@ protected:
         return text;
     }
 
-    static void Drop(QWidget& view, const QList<QUrl>& urls, bool* entered = nullptr) {
+    static void Drop(CPelmarShuffleView& view, const QList<QUrl>& urls, bool* entered = nullptr) {
         QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
@@ -75,6 +75,7 @@ protected:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&view, &drop);
         QApplication::processEvents();
+        WaitForLoad(view);
     }
 };
 
@@ -101,6 +102,7 @@ TEST_F(OpenTextTest, OpenTextReplacesTheShownTextAsAStartUpLoadDoes) {
     }});
     view.OnOpenText();
     EXPECT_TRUE(script.Done());
+    WaitForLoad(view);
     EXPECT_EQ(ShownWords(view), expected);
     EXPECT_EQ(g_nTotalWords, expectedTotal);
     EXPECT_EQ(view.Words().Entries().size(), started.Words().Entries().size());
@@ -118,7 +120,7 @@ TEST_F(OpenTextTest, ATextThatCannotBeLoadedLeavesTheShownOneAndSaysWhy) {
     ModalScript script({ChooseFile("Open Text", "/dev/null"),
                         ExpectMessage("Cannot load the text \"/dev/null\": not a regular file.")});
     view.OnOpenText();
-    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(QTest::qWaitFor([&script] { return script.Done(); }));
     EXPECT_EQ(ShownWords(view), before);
     EXPECT_EQ(g_nTotalWords, 3);
     EXPECT_EQ(view.Hovered(), hovered);
@@ -162,7 +164,7 @@ TEST_F(OpenTextTest, AFileDroppedFromAFileManagerOpensAsTheText) {
 
     ModalScript script({ExpectMessage("Cannot load the text \"/dev/null\": not a regular file.")});
     Drop(view, {QUrl::fromLocalFile("/dev/null")});
-    QTRY_VERIFY(script.Done());
+    EXPECT_TRUE(QTest::qWaitFor([&script] { return script.Done(); }));
     EXPECT_THAT(Texts(view), ElementsAre("words", "that", "were", "dropped"));
 }
 
@@ -238,23 +240,23 @@ TEST_F(OpenTextTest, AUnicodeTextThatIsNotUtf8IsReadAsWindows1252AndTheWindowSay
     WriteFile("french.txt", "l'\xE9t\xE9 \xE0 la mer");
     TestView view;
     Open(view, "the shown text");
-    ASSERT_TRUE(view.OpenText("french.txt", EWordRule::Unicode));
+    ASSERT_TRUE(OpenAndWait(view, "french.txt", EWordRule::Unicode));
     EXPECT_THAT(Texts(view), ElementsAre("l'été", "à", "la", "mer"));
     EXPECT_EQ(view.Notice(), "Read as Windows-1252: the text is not UTF-8.");
     MovePointer(view, Middle(*view.Lines()[0][0]));
     ASSERT_TRUE(view.Notice().isEmpty());
-    ASSERT_TRUE(view.OpenText("french.txt", EWordRule::Bytes));
+    ASSERT_TRUE(OpenAndWait(view, "french.txt", EWordRule::Bytes));
     EXPECT_EQ(view.Notice(),
               "More than a fifth of the text's letters lie beyond A to Z. Unicode "
               "Letters, in the right-click menu, reads it.")
         << "the byte rule reads bytes, and says what it misses";
     WriteFile("utf16.txt", std::string("\xFF\xFEH\0i\0 \0t\0o\0", 12));
-    ASSERT_TRUE(view.OpenText("utf16.txt", EWordRule::Bytes));
+    ASSERT_TRUE(OpenAndWait(view, "utf16.txt", EWordRule::Bytes));
     EXPECT_THAT(Texts(view), ElementsAre("h", "i", "t", "o")) << "the words stay as they were";
     EXPECT_EQ(view.Notice(),
               "The text is UTF-16. Unicode Letters, in the right-click menu, "
               "reads it.");
-    ASSERT_TRUE(view.OpenText("utf16.txt", EWordRule::Unicode));
+    ASSERT_TRUE(OpenAndWait(view, "utf16.txt", EWordRule::Unicode));
     EXPECT_THAT(Texts(view), ElementsAre("hi", "to"));
 }
 
@@ -282,10 +284,12 @@ TEST_F(OpenTextTest, UnicodeLettersLoadTheShownTextAgainUnderTheOtherRule) {
     Open(view, "Привет, мир! Don’t STOP");
     EXPECT_THAT(Texts(view), ElementsAre("don", "t", "stop"));
     view.OnUnicodeLetters();
+    WaitForLoad(view);
     EXPECT_EQ(view.WordRule(), EWordRule::Unicode);
     EXPECT_THAT(Texts(view), ElementsAre("привет", "мир", "don't", "stop"));
     EXPECT_EQ(g_nTotalWords, 4);
     view.OnUnicodeLetters();
+    WaitForLoad(view);
     EXPECT_EQ(view.WordRule(), EWordRule::Bytes);
     EXPECT_THAT(Texts(view), ElementsAre("don", "t", "stop"));
 
@@ -294,7 +298,7 @@ TEST_F(OpenTextTest, UnicodeLettersLoadTheShownTextAgainUnderTheOtherRule) {
     ModalScript script(
         {ExpectMessage("Cannot load the text \"Pelmar.txt\": No such file or directory.")});
     view.OnUnicodeLetters();
-    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(QTest::qWaitFor([&script] { return script.Done(); }));
     EXPECT_EQ(view.WordRule(), EWordRule::Bytes);
     EXPECT_THAT(Texts(view), ElementsAre("don", "t", "stop"));
 }

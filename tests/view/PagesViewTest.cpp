@@ -71,7 +71,7 @@ TEST_F(PagesViewTest, PageKeysTurnThePagesAndTheTitleNamesThePageOnceLeftTheFirs
     EXPECT_TRUE(view.Focus()) << "focus mode stays";
 
     WriteFile("other.txt", "short other text");
-    ASSERT_TRUE(view.OpenText("other.txt", EWordRule::Bytes));
+    ASSERT_TRUE(OpenAndWait(view, "other.txt", EWordRule::Bytes));
     EXPECT_EQ(view.windowTitle(), "other.txt \u2014 page 1 of 1 \u2014 PelmarShuffle");
 }
 

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 
 #include "support/ExplorerFixture.h"
+#include "support/LongLoad.h"
+#include "support/ModalScript.h"
 
 namespace {
 
@@ -83,6 +85,23 @@ TEST_F(TextLocatorTest, AReadErrorFailsTheCreationInsteadOfEscaping) {
     TestView view;
     EXPECT_FALSE(view.Create());
     EXPECT_EQ(view.destroys, 1);
+}
+
+TEST_F(TextLocatorTest, CancellingALongLoadOfPelmarTxtFailsWithoutOfferingTheDialog) {
+    WriteEndlessText("Pelmar.txt");
+    TestView view;
+    const CancelWhenProgressShows cancel([&view](QProgressDialog& progress) {
+        EXPECT_EQ(progress.labelText(), "Loading Pelmar.txt\u2026");
+        EXPECT_FALSE(view.isVisible());
+    });
+    const ModalScript unexpected({[](QWidget& shown) {
+        ADD_FAILURE() << "a dialog showed: " << shown.windowTitle().toStdString();
+        shown.close();
+    }});
+    EXPECT_FALSE(view.Create());
+    EXPECT_TRUE(cancel.Cancelled());
+    EXPECT_EQ(view.destroys, 1);
+    EXPECT_EQ(unexpected.answered, 0);
 }
 
 }  // namespace

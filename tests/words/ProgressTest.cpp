@@ -4,9 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/StdioFile.h"
-#include "support/TempFile.h"
-#include "words/CountingStream.h"
 #include "words/ProgressLine.h"
 
 namespace {
@@ -28,24 +25,6 @@ TEST(ProgressLineTest, ALineNeverShownIsNotErased) {
     std::ostringstream terminal;
     { CProgressLine progress(terminal, "x.txt", 5'000'000); }
     EXPECT_EQ(terminal.str(), "");
-}
-
-TEST(CountingStreamTest, HandsOnEveryByteAndReportsNowAndThen) {
-    const std::string bytes(CCountingStream::REPORT_EVERY * 2 + 10, 'a');
-    const TempFile temp(bytes);
-    CStdioFile file;
-    ASSERT_TRUE(file.Open(temp.Path()));
-    std::ostringstream terminal;
-    CProgressLine progress(terminal, "t", bytes.size());
-    CCountingStream stream(file, &progress);
-    std::string read;
-    char byte = 0;
-    while (stream.Read(&byte, 1) == 1) {
-        read.push_back(byte);
-    }
-    EXPECT_EQ(read, bytes);
-    EXPECT_EQ(stream.Bytes(), bytes.size());
-    EXPECT_EQ(terminal.str(), "\rReading t: 0.3 of 0.5 MB (49%)\rReading t: 0.5 of 0.5 MB (99%)");
 }
 
 }  // namespace

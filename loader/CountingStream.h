@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <stop_token>
+#include <utility>
+
+#include "platform/StdioFile.h"
+
+// Raised by a counting stream whose reading was asked to stop.
+class CReadCancelled : public std::runtime_error {
+public:
+    CReadCancelled() : std::runtime_error("the reading was cancelled") {}
+};
+
+// What a reader of a text is told as it goes, and how it is stopped: progress hears
+// the bytes read so far, every REPORT_EVERY bytes; once stop is requested, the next
+// read raises CReadCancelled. Either may be left empty.
+struct CReadWatch {
+    std::function<void(std::uint64_t)> progress;
+    std::stop_token stop;
+};
+
+// Hands on what a text stream reads, at most STOP_EVERY bytes a call, so that a stop
+// is seen within that many bytes, and tells its watch how far it has come.
+class CCountingStream {
+public:
+    static constexpr std::uint64_t REPORT_EVERY = 256 * 1024;
+    static constexpr std::size_t STOP_EVERY = 64 * 1024;
+
+    CCountingStream(CStdioFile& file, CReadWatch watch) : m_file(file), m_watch(std::move(watch)) {}
+
+    std::size_t Read(void* buffer, std::size_t count) {
+        Check();
+        return Count(m_file.Read(buffer, std::min(count, STOP_EVERY)));
+    }
+    // The bytes as they are in the file (CStdioFile::ReadBinary).
+    std::size_t ReadBinary(void* buffer, std::size_t count) {
+        Check();
+        return Count(m_file.ReadBinary(buffer, std::min(count, STOP_EVERY)));
+    }
+
+    std::uint64_t Bytes() const { return m_nBytes; }
+
+private:
+    void Check() const {
+        if (m_watch.stop.stop_requested()) {
+            throw CReadCancelled();
+        }
+    }
+    std::size_t Count(std::size_t got) {
+        m_nBytes += got;
+        if (m_nBytes >= m_nNextReport) {
+            m_nNextReport += REPORT_EVERY;
+            if (m_watch.progress) {
+                m_watch.progress(m_nBytes);
+            }
+        }
+        return got;
+    }
+
+    CStdioFile& m_file;
+    CReadWatch m_watch;
+    std::uint64_t m_nBytes = 0;
+    std::uint64_t m_nNextReport = REPORT_EVERY;
+};

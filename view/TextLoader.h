@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProgressDialog>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "explore/Exploration.h"
+
+class CTextLoad;
+class QWidget;
+
+// Loads texts for a window without holding it up: each text is read on a thread of its
+// own (CTextLoad) while a timer here watches it. A load that takes longer than about
+// 300 ms shows a progress window over owner: "Loading name…", a bar by bytes read and
+// Cancel. One load at a time: a new one, or Cancel, gives up the one under way, whose
+// thread then ends on its own.
+class CTextLoader {
+public:
+    // Gets what a load came to, on the user-interface thread: an exploration whose first
+    // page is still to be shown (CExploration::ShowFirstPage), why there is none, or
+    // cancelled.
+    using Done = std::function<void(CLoadedText)>;
+
+    explicit CTextLoader(QWidget& owner);
+    // Stops every reading still going and waits for their threads.
+    ~CTextLoader();
+    CTextLoader(const CTextLoader&) = delete;
+    CTextLoader& operator=(const CTextLoader&) = delete;
+
+    // Starts reading path under rule, in encoding when one is named, in place of the
+    // load under way, which is cancelled; done is called once, when it ends or is
+    // cancelled.
+    void Start(const std::string& path, EWordRule rule, const std::string& encoding, Done done);
+    // Reads path as Start does and waits for it, with the progress window if it takes
+    // long. For start-up, when no window shows yet: a short load is waited for without
+    // running the event loop.
+    CLoadedText Wait(const std::string& path, EWordRule rule, const std::string& encoding);
+    // Whether a load is under way.
+    bool Loading() const { return m_pLoad != nullptr; }
+    // Gives up the load under way, as its Cancel button does.
+    void Cancel();
+
+private:
+    // Moves the bar, shows the progress window once the load has taken long, and ends
+    // the load once its reading has; drops given-up loads whose threads have ended.
+    void Poll();
+    // The load under way ends with result; it is told after everything is tidied, since
+    // what it does may run an event loop that polls again.
+    void End(CLoadedText result);
+
+    QWidget& m_owner;
+    std::unique_ptr<CTextLoad> m_pLoad;  // the load under way, if any
+    Done m_done;
+    std::chrono::steady_clock::time_point m_started;
+    std::uint64_t m_nStarted = 0;                  // the loads started so far
+    std::unique_ptr<QProgressDialog> m_pProgress;  // shown once the load has taken long
+    std::vector<std::unique_ptr<CTextLoad>> m_givenUp;
+    QTimer m_poll;
+};
