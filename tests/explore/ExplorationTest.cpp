@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "explore/DrawExploration.h"
-#include "support/FakeWindow.h"
-#include "support/ModelGlobals.h"
-#include "support/TempFile.h"
+#include "support/ExplorationFixture.h"
 
 namespace {
 
@@ -39,26 +37,8 @@ std::string UniqueWords(int n, const std::string& stem) {
     return text;
 }
 
-class ExplorationTest : public ModelTest {
+class ExplorationTest : public ExplorationFixture {
 protected:
-    // Loads text; the fake window makes every word 7 pixels a byte wide, 15 high,
-    // with its baseline 12 below its top.
-    void Load(const std::string& text) {
-        const TempFile file(text);
-        CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Bytes, m_window);
-        ASSERT_NE(loaded.exploration, nullptr) << loaded.failure;
-        m_exploration = std::move(loaded.exploration);
-    }
-
-    CExploration& E() { return *m_exploration; }
-    CPlacedWord* Word(int line, int index) const {
-        return m_exploration->Lines()[line][static_cast<std::size_t>(index)].get();
-    }
-    static CPoint Inside(const CPlacedWord& word) {
-        const CRect rect = word.GetRect();
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    }
-
     // A key step from word index of line: it goes to word toIndex of line toLine.
     struct StepCase {
         int line;
@@ -76,9 +56,6 @@ protected:
         EXPECT_EQ(E().HoverLine(), c.toLine);
         EXPECT_EQ(E().Hovered(), Word(c.toLine, c.toIndex));
     }
-
-    CFakeWindow m_window;
-    std::unique_ptr<CExploration> m_exploration;
 };
 
 TEST_F(ExplorationTest, APointOnAWordHoversAndReshufflesItAndAPointOnNoneClearsTheHover) {

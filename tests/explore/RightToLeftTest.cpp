@@ -8,9 +8,7 @@
 
 #include "explore/DrawExploration.h"
 #include "explore/Exploration.h"
-#include "support/FakeWindow.h"
-#include "support/ModelGlobals.h"
-#include "support/TempFile.h"
+#include "support/ExplorationFixture.h"
 
 namespace {
 
@@ -34,26 +32,10 @@ std::string Words(int n, const std::vector<std::string>& letters) {
     return text;
 }
 
-// Texts under Unicode letters, on a fake window that makes a word 7 pixels a byte wide.
-class RightToLeftTest : public ModelTest {
+// Texts under Unicode letters.
+class RightToLeftTest : public ExplorationFixture {
 protected:
-    void Load(const std::string& text) {
-        const TempFile file(text);
-        CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Unicode, m_window);
-        ASSERT_NE(loaded.exploration, nullptr) << loaded.failure;
-        m_exploration = std::move(loaded.exploration);
-    }
-    CExploration& E() { return *m_exploration; }
-    CPlacedWord* Word(int line, int index) const {
-        return m_exploration->Lines()[line][static_cast<std::size_t>(index)].get();
-    }
-    static CPoint Inside(const CPlacedWord& word) {
-        const CRect rect = word.GetRect();
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    }
-
-    CFakeWindow m_window;
-    std::unique_ptr<CExploration> m_exploration;
+    void Load(const std::string& text) { ExplorationFixture::Load(text, EWordRule::Unicode); }
 };
 
 TEST_F(RightToLeftTest, AHebrewOrArabicLineMirrorsTheSameWidthsLaidOutLeftToRight) {
