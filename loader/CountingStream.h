@@ -4,26 +4,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <stdexcept>
-#include <stop_token>
 #include <utility>
 
+#include "model/ReadWatch.h"
 #include "platform/StdioFile.h"
-
-// Raised by a counting stream whose reading was asked to stop.
-class CReadCancelled : public std::runtime_error {
-public:
-    CReadCancelled() : std::runtime_error("the reading was cancelled") {}
-};
-
-// What a reader of a text is told as it goes, and how it is stopped: progress hears
-// the bytes read so far, every REPORT_EVERY bytes; once stop is requested, the next
-// read raises CReadCancelled. Either may be left empty.
-struct CReadWatch {
-    std::function<void(std::uint64_t)> progress;
-    std::stop_token stop;
-};
 
 // Hands on what a text stream reads, at most STOP_EVERY bytes a call, so that a stop
 // is seen within that many bytes, and tells its watch how far it has come.

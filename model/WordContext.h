@@ -14,6 +14,8 @@ struct CWordContext {
     CSurfaceSource* m_pMeasureWnd = nullptr;  // not owned
     // Not owned; must outlive the entries, and stay the same while any has links.
     std::pmr::memory_resource* m_pLinkMemory = std::pmr::get_default_resource();
+    // The text being added: each pairing counted is marked with this bit.
+    std::uint32_t m_nTextBit = 1;
 
     // Adds one to m_nTotalWords, or raises CTooManyWords and leaves it as it is when
     // it holds the largest std::int32_t already. Every occurrence is counted here.

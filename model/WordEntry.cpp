@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WordEntry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,7 +25,10 @@ CWordEntry::~CWordEntry() {
 
 CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
     CWordLink& link = m_links[k][m_links[k].FindOrAdd(other, LinkMemory())];
-    m_bSuccessorLinkedByHand |= k == LINK_SUCC;
+    if (k == LINK_SUCC) {
+        m_bSuccessorLinkedByHand = true;
+        link.m_nTexts |= m_context.m_nTextBit;
+    }
     ++link.m_nCount;
     ++m_nLinkTotal[k];
     return &link;
@@ -55,8 +59,26 @@ void CWordEntry::AppendLinkAfter(CWordEntry* previous, std::int32_t count) {
 void CWordEntry::CountPairing(CWordLink& predecessor, CWordEntry* previous, std::int32_t count) {
     predecessor.m_nCount += count;
     m_nLinkTotal[LINK_PRED] += count;
-    previous->m_links[LINK_SUCC][predecessor.m_nMirror].m_nCount += count;
+    CWordLink& successor = previous->m_links[LINK_SUCC][predecessor.m_nMirror];
+    successor.m_nCount += count;
+    successor.m_nTexts |= m_context.m_nTextBit;
     previous->m_nLinkTotal[LINK_SUCC] += count;
+}
+
+std::uint32_t CWordEntry::LinkTexts(int k, std::size_t position) const {
+    const CWordLink& link = m_links[k].Links()[position];
+    if (k == LINK_SUCC) {
+        return link.m_nTexts;
+    }
+    return link.m_pEntry->m_links[LINK_SUCC].Links()[link.m_nMirror].m_nTexts;
+}
+
+std::uint32_t CWordEntry::TextsWith(int k, const CWordEntry* target) const {
+    const std::span<const CWordLink> links = m_links[k].Links();
+    const auto found = std::find_if(links.begin(), links.end(), [target](const CWordLink& link) {
+        return link.m_pEntry == target;
+    });
+    return found != links.end() ? LinkTexts(k, static_cast<std::size_t>(found - links.begin())) : 0;
 }
 
 CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {
@@ -64,15 +86,21 @@ CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {
 }
 
 CWordEntry* CWordEntry::NeighbourForDraw(int k, int draw) const {
+    const std::optional<std::size_t> position = LinkForDraw(k, draw);
+    return position ? m_links[k].Links()[*position].m_pEntry : nullptr;
+}
+
+std::optional<std::size_t> CWordEntry::LinkForDraw(int k, int draw) const {
     // Every operation rounds to double once (the model is built without contraction):
     // the running sums, and so the ties, come out the same on every machine.
     const double r = draw * kDrawScale;
     double sum = 0.0;
-    for (const CWordLink& link : m_links[k].Links()) {
-        sum += static_cast<double>(link.m_nCount) / static_cast<double>(m_nLinkTotal[k]);
+    const std::span<const CWordLink> links = m_links[k].Links();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        sum += static_cast<double>(links[i].m_nCount) / static_cast<double>(m_nLinkTotal[k]);
         if (r <= sum) {
-            return link.m_pEntry;
+            return i;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory_resource>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -42,11 +43,19 @@ public:
     // stays valid until the next link is added to that list.
     CWordLink* AddLink(CWordEntry* other, int k);
 
+    // The texts of the table that the pairing of link position of list k occurs in,
+    // bit t for text t (CWordTable::BeginText). The links must be the table's own.
+    std::uint32_t LinkTexts(int k, std::size_t position) const;
+    // The same for the pairing with target in list k; 0 when there is none.
+    std::uint32_t TextsWith(int k, const CWordEntry* target) const;
+
     // Draws one neighbour from list k, weighted by the link counts; null when the
     // draw falls past the end of the list. Takes exactly one draw, even from an empty list.
     CWordEntry* PickNeighbour(int k, CRandom& random = ProcessRandom()) const;
     // The neighbour that a given draw (0 to 32767) chooses from list k.
     CWordEntry* NeighbourForDraw(int k, int draw) const;
+    // The position in list k of the link that a draw chooses; none past the end.
+    std::optional<std::size_t> LinkForDraw(int k, int draw) const;
 
     // The size rule: 10, 12, 14, 16 and 18 points for counts up to 19, then 12 plus
     // the word's share of its table's occurrences in thousandths.

@@ -14,7 +14,12 @@ public:
 
     CWordEntry* m_pEntry;  // never null; not owned
     std::int32_t m_nCount = 0;
-    // In a predecessor link that the word table made: where the mirror link, this
-    // pairing's successor link in the target's list, stands.
-    std::uint32_t m_nMirror = 0;
+    union {
+        // In a predecessor link that the word table made: where the mirror link, this
+        // pairing's successor link in the target's list, stands.
+        std::uint32_t m_nMirror = 0;
+        // In a successor link: the texts of the table that the pairing occurs in, bit t
+        // for text t. A predecessor link finds them through its mirror.
+        std::uint32_t m_nTexts;
+    };
 };

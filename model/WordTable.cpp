@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 CWordTable::CWordTable() {
@@ -16,16 +17,33 @@ CWordTable::~CWordTable() {
 
 CWordEntry* CWordTable::AddOccurrence(std::string_view text, CSurfaceSource* window) {
     const std::uint32_t hash = HashOf(text);
-    std::size_t position = Find(hash, text);
+    const std::size_t position = Find(hash, text);
     if (position != CPositionIndex::npos) {
-        m_context.CountOneWord();
-        if (m_pBulk == nullptr) {
-            ++m_entries[position]->m_nCount;
-        }
-    } else {
-        position = m_entries.size();
-        Insert(std::make_unique<CWordEntry>(std::string(text), window, m_context), hash);
+        return AddOccurrenceAt(position);
     }
+    Insert(std::make_unique<CWordEntry>(std::string(text), window, m_context), hash);
+    return Occurred(m_entries.size() - 1);
+}
+
+CWordEntry* CWordTable::AddOccurrenceAt(std::size_t position) {
+    m_context.CountOneWord();
+    if (m_pBulk == nullptr) {
+        ++m_entries[position]->m_nCount;
+    }
+    return Occurred(position);
+}
+
+void CWordTable::BeginText() {
+    if (m_nTexts == MAX_TEXTS) {
+        throw std::length_error("A word table holds at most 8 texts.");
+    }
+    m_context.m_nTextBit = 1U << m_nTexts;
+    ++m_nTexts;
+    m_pLast = nullptr;
+    m_nLast = 0;
+}
+
+CWordEntry* CWordTable::Occurred(std::size_t position) {
     CWordEntry* entry = m_entries[position].get();
     if (m_pBulk != nullptr) {
         m_pBulk->Add(static_cast<std::uint32_t>(position));
@@ -130,6 +148,9 @@ void CWordTable::Clear() {
     m_texts.clear();
     m_textEnds.clear();
     m_pLast = nullptr;
+    m_nLast = 0;
+    m_nTexts = 1;
+    m_context.m_nTextBit = 1;
     if (m_pBulk != nullptr) {
         // Positions counted so far are gone with their entries.
         m_pBulk = std::make_unique<CBulkCounts>(std::nullopt);

@@ -19,6 +19,9 @@
 // an entry stays valid until the table is cleared or destroyed.
 class CWordTable {
 public:
+    // The texts one table can hold (BeginText).
+    static constexpr int MAX_TEXTS = 8;
+
     CWordTable();
     virtual ~CWordTable();
     CWordTable(const CWordTable&) = delete;
@@ -29,6 +32,19 @@ public:
     // from then on. Never returns null. Raises CTooManyWords, and changes nothing,
     // when Total() cannot count one more.
     CWordEntry* AddOccurrence(std::string_view text, CSurfaceSource* window);
+
+    // Counts one more occurrence of the entry at position, which exists, exactly as
+    // AddOccurrence of its text does, without looking the text up: for a table built
+    // again from a word sequence.
+    CWordEntry* AddOccurrenceAt(std::size_t position);
+
+    // The occurrences added from here on are the next text's: the first pairs with
+    // none before it, and each pairing counted from then on is marked as occurring in
+    // that text (CWordEntry::LinkTexts). Raises std::length_error, changing nothing,
+    // when the table holds MAX_TEXTS texts already. Not while AddInBulk runs.
+    void BeginText();
+    // The texts begun so far: 1 for a new or cleared table.
+    int TextCount() const { return m_nTexts; }
 
     // Runs fill(), which adds occurrences, and settles them in bulk when it returns
     // or raises: the same counts and links, in the same order, as adding one by one
@@ -45,7 +61,7 @@ public:
     // The position of Last(), the entry of the occurrence added last.
     std::size_t LastPosition() const { return m_nLast; }
 
-    // Deletes every entry and resets Total().
+    // Deletes every entry and resets Total() and TextCount().
     void Clear();
 
     // The occurrences added since the table was made or cleared: the denominator of
@@ -61,6 +77,9 @@ public:
 private:
     // The position in m_entries of the entry whose text is text, or CPositionIndex::npos.
     std::size_t Find(std::uint32_t hash, std::string_view text) const;
+    // Links the occurrence, just counted, of the entry at position to the one before,
+    // and makes it the last.
+    CWordEntry* Occurred(std::size_t position);
     // Adds a newly made entry, or, out of memory, nothing.
     void Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash);
     // Makes the links of the pairings counted since AddInBulk began.
@@ -86,6 +105,7 @@ private:
     std::vector<std::size_t> m_textEnds;
     CWordEntry* m_pLast = nullptr;
     std::size_t m_nLast = 0;  // m_pLast's position
+    int m_nTexts = 1;
     // While AddInBulk runs: the occurrences and pairings to count and link, and the
     // first entry it added.
     std::unique_ptr<CBulkCounts> m_pBulk;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "model/ReadWatch.h"
+#include "model/WordSequence.h"
+
+// The neighbours of every sequence of n consecutive words (n is 2 or 3) in a table's
+// texts: the words that stood just before each and just after each, with how often,
+// in order of first appearance, as a word's links are. Counted from the texts' word
+// sequences (entry positions); no sequence and no neighbour crosses from one text into
+// the next.
+class CSequenceContexts {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // Counts the sequences of n words in texts, in that order. watch hears the words
+    // counted so far; a stop requested through it raises CReadCancelled.
+    CSequenceContexts(int n, std::span<const CWordSequence* const> texts, CReadWatch watch = {});
+
+    int Length() const;
+    // The distinct sequences counted.
+    std::size_t Size() const;
+    // What the counts hold on the heap.
+    std::size_t HeldBytes() const;
+
+    // The number of sequence (Length() entry positions), or npos when it never occurred.
+    std::size_t Find(std::span<const std::uint32_t> sequence) const;
+    // How often the sequence numbered found had a neighbour in list k (LINK_PRED or
+    // LINK_SUCC): 0 when it never had one on that side.
+    std::uint32_t LinkTotal(std::size_t found, int k) const;
+    // The neighbour in list k of the sequence numbered found that a draw (0 to 32767)
+    // chooses, weighted by count exactly as CWordEntry::NeighbourForDraw weighs a
+    // word's links; none when the draw falls past the end of the list.
+    std::optional<std::uint32_t> NeighbourForDraw(std::size_t found, int k, int draw) const;
+};
