@@ -49,6 +49,15 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
             // Only Unicode letters read a text through an encoding.
             line.unicodeLetters = true;
+        } else if (!optionsEnded && (arg == "--context" || arg.starts_with("--context="))) {
+            if (arg == "--context" && ++i == args.size()) {
+                return Error("option '--context' needs a number of words: 1, 2 or 3");
+            }
+            const std::string words = arg == "--context" ? args[i] : arg.substr(10);
+            if (words != "1" && words != "2" && words != "3") {
+                return Error("context of '" + words + "' words; it is 1, 2 or 3");
+            }
+            line.context = words[0] - '0';
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Error("unknown option '" + arg + "'");
         } else if (haveDocument) {
@@ -73,8 +82,9 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--text TEXT] [FILE]\n"
-           "   or: pelmarshuffle [--unicode] [--encoding NAME] --explore [TEXT]\n"
+    return "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--text TEXT]\n"
+           "                     [FILE]\n"
+           "   or: pelmarshuffle [--unicode] [--encoding NAME] [--context N] --explore [TEXT]\n"
            "Shows the first 440 words of a text in a window, each sized by how often it\n"
            "occurs. While the pointer rests on a word, its neighbours are drawn again and\n"
            "again from the words that stood before and after it in the text.\n"
@@ -90,6 +100,9 @@ std::string Usage() {
            "                UTF-8, UTF-16LE, UTF-16BE, Windows-1252, ISO-8859-1 to -11,\n"
            "                ISO-8859-13 to -15, KOI8-R, Windows-1251, Shift_JIS, GB18030,\n"
            "                Big5 or EUC-KR\n"
+           "  --context N   draw each neighbour from the N words (1, 2 or 3) that the\n"
+           "                hovered word makes with the words shown beside it, as far as\n"
+           "                the text had them (default: the menu's last choice, else 1)\n"
            "  FILE          open FILE as the program's document, which is always empty\n"
            "  --explore     read FILE, when one is given, as the text instead (the\n"
            "                desktop entry's form: with no FILE, the text is as above)\n"
@@ -98,8 +111,9 @@ std::string Usage() {
            "\n"
            "Keys: arrows, Home and End move from word to word, Space holds still, F1 focus\n"
            "mode, Ctrl+C copies, Ctrl+Shift+S saves the picture, Ctrl+T opens another text,\n"
-           "Ctrl+Plus/Minus/0 zoom, F11 full screen, Escape closes; the menu (right button,\n"
-           "Shift+F10) lists them all. A text file dropped onto the window is opened as the text.\n"
+           "Ctrl+Shift+T adds one to it, Ctrl+Plus/Minus/0 zoom, F11 full screen, Escape\n"
+           "closes; the menu (right button, Shift+F10) lists them all. A text file dropped\n"
+           "onto the window is opened as the text, or added to it with Ctrl held.\n"
            "Exit status: 0 when the window was closed, 1 when no text could be loaded or\n"
            "FILE could not be opened, 2 for a wrong command line or when this help or\n"
            "the version could not be written.\n";

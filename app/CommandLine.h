@@ -15,6 +15,7 @@ struct CCommandLine {
     std::string documentFile;             // FILE, opened as the document
     bool unicodeLetters = false;          // --unicode, or --encoding
     std::string encoding;                 // --encoding NAME: a known encoding, or empty
+    int context = 0;                      // --context N: 1 to 3; 0: the remembered one
     bool explore = false;                 // --explore
     std::string error;                    // for Action::Error, one plain sentence
 };

@@ -10,12 +10,13 @@
 
 CPelmarShuffleApp::CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
                                      bool unicodeLetters, bool tellTextFailure,
-                                     std::string encoding)
+                                     std::string encoding, int context)
     : CWinApp("PelmarShuffle"),
       m_strDocumentFile(std::move(documentFile)),
       m_bUnicodeLetters(unicodeLetters),
       m_bTellTextFailure(tellTextFailure),
-      m_strEncoding(std::move(encoding)) {
+      m_strEncoding(std::move(encoding)),
+      m_nContext(context) {
     if (textFile) {
         m_givenText = CGivenText{std::move(*textFile), {}};
     }
@@ -48,12 +49,14 @@ bool CPelmarShuffleApp::InitInstance() {
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         MainFrameResources(), [] { return std::make_unique<CPelmarShuffleDoc>(); },
         [] { return std::make_unique<CMainFrame>(); },
-        [given, unicode = m_bUnicodeLetters, encoding = m_strEncoding](QWidget* parent) {
+        [given, unicode = m_bUnicodeLetters, encoding = m_strEncoding,
+         context = m_nContext](QWidget* parent) {
             auto* view = new CPelmarShuffleView(parent, given);
             if (unicode) {
                 view->SetWordRule(EWordRule::Unicode);
             }
             view->SetEncoding(encoding);
+            view->SetContextWords(context);
             return view;
         }));
     if (!ProcessShellCommand(m_strDocumentFile)) {

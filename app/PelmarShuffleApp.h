@@ -16,10 +16,11 @@ public:
     // unicodeLetters turns Unicode letters on, whatever the settings say; tellTextFailure
     // tells a textFile that cannot be loaded in a message box too, for a text handed
     // over by a file manager, whose user sees no standard error; encoding, one of the
-    // known ones, is the one Unicode letters read the text in, whatever the settings say.
+    // known ones, is the one Unicode letters read the text in, whatever the settings say;
+    // context (1 to 3, 0: the remembered one) the words of context neighbours come from.
     CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
                       bool unicodeLetters = false, bool tellTextFailure = false,
-                      std::string encoding = {});
+                      std::string encoding = {}, int context = 0);
 
     bool OnCmdMsg(unsigned id) override;
 
@@ -40,4 +41,5 @@ private:
     bool m_bUnicodeLetters;
     bool m_bTellTextFailure;
     std::string m_strEncoding;
+    int m_nContext;
 };

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     LimitFontMessages();
     QApplication::setWindowIcon(ProgramIcon());
     CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile),
-                          line.unicodeLetters, line.explore, line.encoding);
+                          line.unicodeLetters, line.explore, line.encoding, line.context);
     const int status = app.Run();
     if (const std::string failure = app.TextFailure(); !failure.empty()) {
         std::cerr << "pelmarshuffle: cannot load '" << *line.textFile << "': " << failure << '\n';

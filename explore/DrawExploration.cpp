@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/DrawExploration.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "explore/Exploration.h"
 #include "explore/NoWordsNotice.h"
 #include "platform/DC.h"
@@ -8,6 +12,20 @@
 namespace {
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kGreyedText = RGB(200, 200, 200);
+// The added texts' colours, the second text's first: the Okabe-Ito hues, which readers
+// with any common colour-vision deficiency tell apart, yellow darkened to read on white.
+constexpr std::array<COLORREF, CWordTable::MAX_TEXTS - 1> kAddedText = {
+    RGB(213, 94, 0),  RGB(0, 114, 178),  RGB(0, 158, 115), RGB(204, 121, 167),
+    RGB(230, 159, 0), RGB(86, 180, 233), RGB(140, 123, 0)};
+
+// A colour as light as grey is to black: on a greyed line, an added text's hue fades
+// as the first text's black does.
+COLORREF Greyed(COLORREF colour) {
+    const auto fade = [](int channel) {
+        return static_cast<std::uint8_t>(channel + (255 - channel) * 200 / 255);
+    };
+    return RGB(fade(GetRValue(colour)), fade(GetGValue(colour)), fade(GetBValue(colour)));
+}
 
 // A word's cell widened on every side by a third of its height: glyphs of any script
 // overhang their cell by less.
@@ -21,11 +39,21 @@ CRect InkRect(const CPlacedWord& word) {
     return ink;
 }
 
-void DrawLine(CDC& dc, const CLineTable::Line& line) {
+// Draws the words of line in the colour of the text each came from, the first text's
+// being colour.
+void DrawLine(CDC& dc, const CLineTable::Line& line, COLORREF colour) {
     for (const auto& word : line) {
-        if (dc.RectVisible(InkRect(*word))) {
-            word->Draw(dc);
+        if (!dc.RectVisible(InkRect(*word))) {
+            continue;
         }
+        if (word->m_nText == 0) {
+            word->Draw(dc);
+            continue;
+        }
+        const COLORREF added = kAddedText[static_cast<std::size_t>(word->m_nText - 1)];
+        dc.SetTextColor(colour == kText ? added : Greyed(added));
+        word->Draw(dc);
+        dc.SetTextColor(colour);
     }
 }
 }  // namespace
@@ -33,17 +61,18 @@ void DrawLine(CDC& dc, const CLineTable::Line& line) {
 void DrawExploration(CDC& dc, const CExploration& exploration) {
     const CLineTable& lines = exploration.Lines();
     const bool greyOthers = exploration.Focus() && exploration.HoverLine() > -1;
-    dc.SetTextColor(greyOthers ? kGreyedText : kText);
+    const COLORREF others = greyOthers ? kGreyedText : kText;
+    dc.SetTextColor(others);
     if (exploration.Words().Entries().empty()) {
         DrawNoWordsNotice(dc, CRect{0, 0, PICTURE_WIDTH, PICTURE_HEIGHT},
                           exploration.OfferUnicode());
     }
     for (int i = 0; i < LINE_COUNT; ++i) {
-        DrawLine(dc, lines[i]);
+        DrawLine(dc, lines[i], others);
     }
     if (greyOthers) {
         dc.SetTextColor(kText);
-        DrawLine(dc, lines[exploration.HoverLine()]);
+        DrawLine(dc, lines[exploration.HoverLine()], kText);
     }
 }
 

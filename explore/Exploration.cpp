@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #include "explore/Pages.h"
@@ -13,6 +15,9 @@
 #include "platform/StdioFile.h"
 
 namespace {
+// A build from word sequences looks for a stop this often, in words.
+constexpr std::size_t kStopEvery = 64 * 1024;
+
 // What loading came to when error was raised; what is no std::exception passes on.
 CLoadedText FailureOf(const std::exception_ptr& error) {
     try {
@@ -32,35 +37,159 @@ CLoadedText CExploration::Load(const std::string& path, EWordRule rule, CSurface
 
 CLoadedText CExploration::Read(const std::string& path, EWordRule rule, const std::string& encoding,
                                CReadWatch watch) {
-    if (path.empty()) {
+    return Make({std::nullopt, path, rule, encoding}, std::move(watch));
+}
+
+CLoadedText CExploration::Make(CTextRecipe recipe, CReadWatch watch) {
+    const bool reads = !recipe.base || !recipe.path.empty();
+    if (reads && recipe.path.empty()) {
         return {nullptr, RegularFileError(ENOENT), nullptr};
     }
-    CStdioFile file;
-    if (!file.Open(path)) {
-        return {nullptr, RegularFileError(errno), nullptr};
-    }
     try {
-        std::unique_ptr<CExploration> exploration(new CExploration(rule, path));
-        exploration->m_strEncoding = encoding;
-        CCountingStream stream(file, std::move(watch));
-        // No surface: the words are measured once the first page is laid out.
-        ReadIntoTable(
-            stream, rule, exploration->m_words, nullptr,
-            [&](CWordEntry*) {
-                exploration->m_sequence.Add(
-                    static_cast<std::uint32_t>(exploration->m_words.LastPosition()));
-            },
-            encoding);
-        exploration->m_sequence.Compact();
-        file.Close();
-        exploration->m_bOfferUnicode = rule == EWordRule::Bytes &&
+        std::unique_ptr<CExploration> exploration;
+        if (recipe.base) {
+            exploration = Rebuilt(std::move(*recipe.base), watch);
+            if (reads) {
+                exploration->m_words.BeginText();
+                exploration->m_paths.push_back(recipe.path);
+                exploration->m_sequences.emplace_back();
+            }
+        } else {
+            exploration.reset(new CExploration(recipe.rule, recipe.path));
+            exploration->m_strEncoding = recipe.encoding;
+        }
+        // Counting the contexts takes about as long as reading the text did.
+        const std::uint64_t readEnds = recipe.context > 1 ? PROGRESS_END / 2 : PROGRESS_END;
+        if (reads) {
+            if (std::string failure =
+                    exploration->ReadText(recipe.path, recipe.encoding, watch, readEnds);
+                !failure.empty()) {
+                return {nullptr, std::move(failure), nullptr};
+            }
+        }
+        exploration->m_bOfferUnicode = !recipe.base && recipe.rule == EWordRule::Bytes &&
                                        exploration->m_words.Entries().empty() &&
-                                       FileHasUnicodeWords(path);
+                                       FileHasUnicodeWords(recipe.path);
+        if (recipe.context > 1) {
+            const std::uint64_t from = reads ? readEnds : 0;
+            const std::uint64_t total =
+                exploration->WordsOfTexts() *
+                static_cast<std::uint64_t>(recipe.context - exploration->ContextsCounted());
+            exploration->CountContexts(
+                recipe.context,
+                {[&watch, from, total](std::uint64_t counted) {
+                     if (watch.progress && total > 0) {
+                         watch.progress(from + counted * (PROGRESS_END - from) / total);
+                     }
+                 },
+                 watch.stop});
+        }
+        exploration->m_nContext = recipe.context;
         return {std::move(exploration), {}, nullptr};
     } catch (const CReadCancelled&) {
         return {nullptr, {}, nullptr, true};
     } catch (...) {
         return FailureOf(std::current_exception());
+    }
+}
+
+std::string CExploration::ReadText(const std::string& path, const std::string& encoding,
+                                   const CReadWatch& watch, std::uint64_t ends) {
+    CStdioFile file;
+    if (!file.Open(path)) {
+        return RegularFileError(errno);
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    CReadWatch bytes{[&watch, size, ends, known = !error](std::uint64_t read) {
+                         if (watch.progress && known && size > 0) {
+                             watch.progress(std::min(ends, read * ends / size));
+                         }
+                     },
+                     watch.stop};
+    CCountingStream stream(file, std::move(bytes));
+    CWordSequence& sequence = m_sequences.back();
+    // No surface: the words are measured once a page is laid out.
+    ReadIntoTable(
+        stream, m_eRule, m_words, nullptr,
+        [&](CWordEntry*) { sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition())); },
+        encoding);
+    sequence.Compact();
+    file.Close();
+    return {};
+}
+
+std::unique_ptr<CExploration> CExploration::Rebuilt(CTextSet set, const CReadWatch& watch) {
+    std::unique_ptr<CExploration> exploration(new CExploration(set.rule, set.paths.front()));
+    exploration->m_strEncoding = std::move(set.encoding);
+    CWordTable& table = exploration->m_words;
+    for (std::size_t text = 0; text < set.sequences.size(); ++text) {
+        if (text > 0) {
+            table.BeginText();
+            exploration->m_paths.push_back(std::move(set.paths[text]));
+            exploration->m_sequences.emplace_back();
+        }
+        const CWordSequence& words = set.sequences[text];
+        table.AddInBulk([&] {
+            for (std::size_t i = 0; i < words.Size(); ++i) {
+                if (i % kStopEvery == 0 && watch.stop.stop_requested()) {
+                    throw CReadCancelled();
+                }
+                // Entries come in the order in which the text first brought them.
+                if (const std::uint32_t entry = words[i]; entry == table.Entries().size()) {
+                    table.AddOccurrence(set.entryTexts[entry], nullptr);
+                } else {
+                    table.AddOccurrenceAt(entry);
+                }
+            }
+        });
+        exploration->m_sequences.back() = std::move(set.sequences[text]);
+    }
+    return exploration;
+}
+
+CTextSet CExploration::TextSet(std::size_t count) const {
+    CTextSet set{m_eRule, m_strEncoding, {m_paths.begin(), m_paths.begin() + count}, {}, {}};
+    set.entryTexts.reserve(m_words.Entries().size());
+    for (const auto& entry : m_words.Entries()) {
+        set.entryTexts.push_back(entry->Text());
+    }
+    set.sequences.assign(m_sequences.begin(), m_sequences.begin() + count);
+    return set;
+}
+
+bool CExploration::SetContext(int words) {
+    if (words < 1 || words > ContextsCounted()) {
+        return false;
+    }
+    m_nContext = words;
+    return true;
+}
+
+std::uint64_t CExploration::WordsOfTexts() const {
+    std::uint64_t total = 0;
+    for (const CWordSequence& sequence : m_sequences) {
+        total += sequence.Size();
+    }
+    return total;
+}
+
+void CExploration::CountContexts(int words, const CReadWatch& watch) {
+    std::vector<const CWordSequence*> texts;
+    for (const CWordSequence& sequence : m_sequences) {
+        texts.push_back(&sequence);
+    }
+    m_contexts.reserve(MAX_CONTEXT_WORDS - 1);
+    std::uint64_t before = 0;  // the words counted in the lengths done
+    for (int length = ContextsCounted() + 1; length <= words; ++length) {
+        m_contexts.emplace_back(length, texts,
+                                CReadWatch{[&watch, &before](std::uint64_t counted) {
+                                               if (watch.progress) {
+                                                   watch.progress(before + counted);
+                                               }
+                                           },
+                                           watch.stop});
+        before += WordsOfTexts();
     }
 }
 
@@ -80,10 +209,10 @@ CLoadedText CExploration::ShowFirstPage(CLoadedText read, CSurfaceSource& surfac
 }
 
 CExploration::CExploration(CSurfaceSource& surface, EWordRule rule, std::string path)
-    : m_eRule(rule), m_strPath(std::move(path)), m_pSurface(&surface) {}
+    : m_eRule(rule), m_paths{std::move(path)}, m_pSurface(&surface) {}
 
 CExploration::CExploration(EWordRule rule, std::string path)
-    : m_eRule(rule), m_strPath(std::move(path)) {}
+    : m_eRule(rule), m_paths{std::move(path)} {}
 
 // The placed words go before the entries they show.
 CExploration::~CExploration() {
@@ -140,7 +269,7 @@ std::string CExploration::SpokenLine() const {
 
 void CExploration::PlaceWord(std::string_view text, CPlacedWord*& last, int line) {
     CWordEntry* entry = m_words.AddOccurrence(text, m_pSurface);
-    m_sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
+    m_sequences.front().Add(static_cast<std::uint32_t>(m_words.LastPosition()));
     m_lines.Place(entry, last, line);
 }
 
@@ -151,7 +280,9 @@ void CExploration::ClearLines() {
 }
 
 void CExploration::Reshuffle(CPlacedWord* word, CRandom& random) {
-    ::Reshuffle(word, random);
+    const CReshuffleModel model{
+        m_words, std::span(m_contexts).first(static_cast<std::size_t>(m_nContext - 1))};
+    ::Reshuffle(word, random, &model);
 }
 
 void CExploration::KeepModes(const CExploration& previous) {
@@ -160,7 +291,7 @@ void CExploration::KeepModes(const CExploration& previous) {
 }
 
 int CExploration::PageCount() const {
-    return ::PageCount(m_sequence.Size());
+    return ::PageCount(Sequence().Size());
 }
 
 bool CExploration::ShowPage(int page) {
@@ -171,14 +302,15 @@ bool CExploration::ShowPage(int page) {
     ClearLines();
     m_nPage = page;
     const std::size_t first = static_cast<std::size_t>(page) * WORDS_PER_PAGE;
-    const std::size_t end = std::min(m_sequence.Size(), first + WORDS_PER_PAGE);
+    const CWordSequence& sequence = Sequence();
+    const std::size_t end = std::min(sequence.Size(), first + WORDS_PER_PAGE);
     CPlacedWord* last = nullptr;
     for (std::size_t i = first; i < end; ++i) {
         const CPagePlace place = PagePlaceOf(i);
         if (place.index == 0) {
             last = nullptr;
         }
-        m_lines.Place(m_words.Entries()[m_sequence[i]].get(), last, place.line);
+        m_lines.Place(m_words.Entries()[sequence[i]].get(), last, place.line);
     }
     m_lines.Layout();
     return true;
@@ -191,7 +323,7 @@ bool CExploration::RestoreLine() {
     std::size_t position = static_cast<std::size_t>(m_nPage) * WORDS_PER_PAGE +
                            static_cast<std::size_t>(m_nHoverLine) * WORDS_PER_LINE;
     for (const auto& word : m_lines[m_nHoverLine]) {
-        word->m_pEntry = m_words.Entries()[m_sequence[position++]].get();
+        word->m_pEntry = m_words.Entries()[Sequence()[position++]].get();
     }
     m_lines.LayoutLine(m_nHoverLine);
     return true;
@@ -206,10 +338,14 @@ bool CExploration::FindWord(std::string_view query, CRandom& random) {
     if (entry == CPositionIndex::npos) {
         return false;
     }
-    // Searching forward from the text's last word finds its first occurrence.
-    ShowOccurrence(
-        *m_sequence.NextOccurrence(static_cast<std::uint32_t>(entry), m_sequence.Size() - 1, true),
-        random);
+    // Searching forward from the text's last word finds its first occurrence; a word of
+    // an added text alone has none among the pages.
+    const std::optional<std::size_t> first =
+        Sequence().NextOccurrence(static_cast<std::uint32_t>(entry), Sequence().Size() - 1, true);
+    if (!first) {
+        return false;
+    }
+    ShowOccurrence(*first, random);
     return true;
 }
 
@@ -217,7 +353,7 @@ bool CExploration::FindNext(bool forward, CRandom& random) {
     if (!m_found) {
         return false;
     }
-    ShowOccurrence(*m_sequence.NextOccurrence(m_sequence[*m_found], *m_found, forward), random);
+    ShowOccurrence(*Sequence().NextOccurrence(Sequence()[*m_found], *m_found, forward), random);
     return true;
 }
 

@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "explore/HoverNavigation.h"
 #include "explore/LineTable.h"
+#include "explore/TextRecipe.h"
 #include "loader/CountingStream.h"
 #include "loader/ReadWords.h"
 #include "model/Random.h"
+#include "model/SequenceContexts.h"
 #include "model/WordSequence.h"
 #include "model/WordTable.h"
 #include "platform/Geometry.h"
 
 class CExploration;
 class CSurfaceSource;
+
+// How far CExploration::Make has come is told in parts of this many.
+inline constexpr std::uint64_t PROGRESS_END = 1 << 20;
+// The longest context, in words, that neighbours are drawn from.
+inline constexpr int MAX_CONTEXT_WORDS = 3;
 
 // What loading a text came to: a ready exploration, or why there is none.
 struct CLoadedText {
@@ -52,6 +61,12 @@ public:
     static CLoadedText Read(const std::string& path, EWordRule rule,
                             const std::string& encoding = {}, CReadWatch watch = {});
     static CLoadedText ShowFirstPage(CLoadedText read, CSurfaceSource& surface);
+    // What Read does, for any recipe: the base's texts built again as they were read,
+    // then the recipe's text read and added to them as a text of its own, then the
+    // contexts of the recipe's length counted. watch hears how far it has come, out of
+    // PROGRESS_END. Fails as Read does, and when the base holds CWordTable::MAX_TEXTS
+    // texts already.
+    static CLoadedText Make(CTextRecipe recipe, CReadWatch watch = {});
 
     // An exploration of no text yet, measuring on surface; path names the text that
     // rule is to read, for an exploration filled word by word (PlaceWord).
@@ -96,7 +111,26 @@ public:
     EWordRule Rule() const { return m_eRule; }
     // The encoding the text was read in by name; empty when its head told it.
     const std::string& Encoding() const { return m_strEncoding; }
-    const std::string& Path() const { return m_strPath; }
+    // The first text's path: the text whose pages are shown.
+    const std::string& Path() const { return m_paths.front(); }
+    // Every text of the model: the first, then those added to it (Make).
+    const std::vector<std::string>& Paths() const { return m_paths; }
+    // The first count texts, to be made again (Make).
+    CTextSet TextSet(std::size_t count) const;
+
+    // How many words of context the reshuffle draws neighbours from: 1, a word's own
+    // links, or the sequence of 2 or 3 that the hovered word makes with the words shown
+    // next to it, falling back to shorter ones where that sequence never had such a
+    // neighbour. False, with nothing changed, while the contexts of that length are not
+    // counted.
+    bool SetContext(int words);
+    int Context() const { return m_nContext; }
+    // The longest context counted so far: 1 before any.
+    int ContextsCounted() const { return 1 + static_cast<int>(m_contexts.size()); }
+    // Counts the contexts of up to words words that are not counted yet; watch hears
+    // the words counted so far. Before the exploration is shared: not on a shown one.
+    void CountContexts(int words, const CReadWatch& watch = {});
+    const std::vector<CSequenceContexts>& Contexts() const { return m_contexts; }
     // A text without words under the byte rule that has words under Unicode letters.
     bool OfferUnicode() const { return m_bOfferUnicode; }
 
@@ -124,20 +158,31 @@ public:
     // makes it the one found.
     void ShowOccurrence(std::size_t position, CRandom& random = ProcessRandom());
 
-    // The text's words in order, as positions in Words().Entries().
-    const CWordSequence& Sequence() const { return m_sequence; }
+    // The first text's words in order, as positions in Words().Entries().
+    const CWordSequence& Sequence() const { return m_sequences.front(); }
     // Where in the text the hovered word was placed from, when one is hovered.
     std::optional<std::size_t> HoveredPosition() const;
 
 private:
     // An exploration to be read, with no surface yet.
     CExploration(EWordRule rule, std::string path);
+    // Reads the text at path into the table and the last sequence, telling watch how
+    // much of the file is read, the whole file being ends. A failure to
+    // open or read it comes back in plain words; empty on success.
+    std::string ReadText(const std::string& path, const std::string& encoding,
+                         const CReadWatch& watch, std::uint64_t ends);
+    // The words of every text together.
+    std::uint64_t WordsOfTexts() const;
+    // A new exploration holding set's texts again, as they were read.
+    static std::unique_ptr<CExploration> Rebuilt(CTextSet set, const CReadWatch& watch);
     // A hit by pointer or key: word is hovered and, unless held, reshuffled.
     void HoverWord(CPlacedWord* word, int line, CRandom& random);
 
     // The table first: the placed words go before the entries they show.
     CWordTable m_words;
-    CWordSequence m_sequence;
+    std::vector<CWordSequence> m_sequences{1};  // each text's, the first text's first
+    std::vector<CSequenceContexts> m_contexts;  // of 2 words, then of 3
+    int m_nContext = 1;
     CLineTable m_lines;
     int m_nPage = 0;
     std::optional<std::size_t> m_found;  // the position found last
@@ -147,7 +192,7 @@ private:
     bool m_bHeld = false;
     EWordRule m_eRule;
     std::string m_strEncoding;
-    std::string m_strPath;
+    std::vector<std::string> m_paths;
     CSurfaceSource* m_pSurface = nullptr;
     bool m_bOfferUnicode = false;
 };

@@ -45,6 +45,9 @@ public:
     CPlacedWord* m_pLeft = nullptr;   // the word before, in reading order
     CPlacedWord* m_pRight = nullptr;  // the word after
     bool m_bRightToLeft = false;      // its line reads from right to left
+    // The text whose colour the word is drawn in: 0, the first text's black and grey,
+    // unless the reshuffle drew it from a pairing that only an added text has.
+    int m_nText = 0;
 
 private:
     // The left edge in the picture; on a right-to-left line, measures the entry's width

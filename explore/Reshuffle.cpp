@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/Reshuffle.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "explore/PlacedWord.h"
 #include "model/WordEntry.h"
 
 namespace {
+// A neighbour drawn, and the texts its pairing with the word occurs in.
+struct CDrawn {
+    CWordEntry* entry;
+    std::uint32_t texts;
+};
+
 // How much wider drawn is than what neighbour shows now, measuring neighbour's entry
 // first where neither is measured yet.
 std::int64_t WidthChange(const CPlacedWord& neighbour, CWordEntry& drawn) {
@@ -20,24 +29,94 @@ void Slide(CPlacedWord* first, CPlacedWord* CPlacedWord::*next, std::int64_t dx)
         word->m_x = SaturatedInt(word->m_x + dx);
     }
 }
+
+// The text whose colour a neighbour drawn from a pairing in texts is shown in: the
+// first text wherever the pairing occurs in it, else the first added one it occurs in.
+int ColourText(std::uint32_t texts) {
+    return (texts & 1U) != 0 || texts == 0 ? 0 : std::countr_zero(texts);
+}
+
+// Draws from the longest sequence the word makes with the words shown beside it
+// that had a neighbour in list k: what that draw chose, none past the end of its list.
+// Nothing at all when no such sequence had one.
+std::optional<std::optional<CDrawn>> DrawFromSequence(const CPlacedWord& word, int k, int draw,
+                                                      const CReshuffleModel& model) {
+    // The word, then the words shown after it (for a predecessor) or before it (for a
+    // successor), as far as the longest context reaches.
+    std::array<std::uint32_t, 3> shown{};
+    std::size_t count = 0;
+    for (const CPlacedWord* next = &word;
+         next != nullptr && next->m_pEntry != nullptr && count <= model.contexts.size();
+         next = k == LINK_PRED ? next->m_pRight : next->m_pLeft) {
+        shown[count++] = static_cast<std::uint32_t>(model.words.PositionOf(next->m_pEntry->Text()));
+    }
+    for (; count >= 2; --count) {
+        // A sequence in text order: a successor's context ends with the word.
+        std::array<std::uint32_t, 3> sequence{};
+        for (std::size_t i = 0; i < count; ++i) {
+            sequence[i] = k == LINK_PRED ? shown[i] : shown[count - 1 - i];
+        }
+        const CSequenceContexts& contexts = model.contexts[count - 2];
+        const std::size_t found = contexts.Find(std::span(sequence).first(count));
+        if (found != CSequenceContexts::npos && contexts.LinkTotal(found, k) > 0) {
+            const std::optional<std::uint32_t> drawn = contexts.NeighbourForDraw(found, k, draw);
+            if (!drawn) {
+                return std::optional<CDrawn>();
+            }
+            CWordEntry* entry = model.words.Entries()[*drawn].get();
+            return std::optional(CDrawn{
+                entry, model.words.TextCount() > 1 ? word.m_pEntry->TextsWith(k, entry) : 1U});
+        }
+    }
+    return std::nullopt;
+}
+
+// Draws a neighbour in list k from the longest context that had one there, else from
+// the word's own links; none when the draw falls past the end of the list it chose.
+std::optional<CDrawn> DrawFromModel(const CPlacedWord& word, int k, int draw,
+                                    const CReshuffleModel& model) {
+    if (!model.contexts.empty()) {
+        if (std::optional<std::optional<CDrawn>> drawn = DrawFromSequence(word, k, draw, model)) {
+            return *drawn;
+        }
+    }
+    const std::optional<std::size_t> link = word.m_pEntry->LinkForDraw(k, draw);
+    if (!link) {
+        return std::nullopt;
+    }
+    return CDrawn{word.m_pEntry->Links(k)[*link].m_pEntry,
+                  model.words.TextCount() > 1 ? word.m_pEntry->LinkTexts(k, *link) : 1U};
+}
+
+std::optional<CDrawn> Draw(const CPlacedWord& word, int k, CRandom& random,
+                           const CReshuffleModel* model) {
+    const int draw = random.Next();
+    if (model != nullptr) {
+        return DrawFromModel(word, k, draw, *model);
+    }
+    CWordEntry* entry = word.m_pEntry->NeighbourForDraw(k, draw);
+    return entry != nullptr ? std::optional(CDrawn{entry, 1U}) : std::nullopt;
+}
 }  // namespace
 
-void Reshuffle(CPlacedWord* word, CRandom& random) {
+void Reshuffle(CPlacedWord* word, CRandom& random, const CReshuffleModel* model) {
     if (word == nullptr || word->m_pEntry == nullptr) {
         return;
     }
     // The left block ends where it ended, so it moves by the change in width.
     if (CPlacedWord* left = word->m_pLeft; left != nullptr) {
-        if (CWordEntry* drawn = word->m_pEntry->PickNeighbour(LINK_PRED, random)) {
-            Slide(left, &CPlacedWord::m_pLeft, -WidthChange(*left, *drawn));
-            left->m_pEntry = drawn;
+        if (const std::optional<CDrawn> drawn = Draw(*word, LINK_PRED, random, model)) {
+            Slide(left, &CPlacedWord::m_pLeft, -WidthChange(*left, *drawn->entry));
+            left->m_pEntry = drawn->entry;
+            left->m_nText = ColourText(drawn->texts);
         }
     }
     // The right neighbour starts where it started; what follows it moves.
     if (CPlacedWord* right = word->m_pRight; right != nullptr) {
-        if (CWordEntry* drawn = word->m_pEntry->PickNeighbour(LINK_SUCC, random)) {
-            Slide(right->m_pRight, &CPlacedWord::m_pRight, WidthChange(*right, *drawn));
-            right->m_pEntry = drawn;
+        if (const std::optional<CDrawn> drawn = Draw(*word, LINK_SUCC, random, model)) {
+            Slide(right->m_pRight, &CPlacedWord::m_pRight, WidthChange(*right, *drawn->entry));
+            right->m_pEntry = drawn->entry;
+            right->m_nText = ColourText(drawn->texts);
         }
     }
 }

@@ -35,7 +35,7 @@ CWordEntry* CWordTable::AddOccurrenceAt(std::size_t position) {
 
 void CWordTable::BeginText() {
     if (m_nTexts == MAX_TEXTS) {
-        throw std::length_error("A word table holds at most 8 texts.");
+        throw std::length_error("A model holds at most 8 texts.");
     }
     m_context.m_nTextBit = 1U << m_nTexts;
     ++m_nTexts;

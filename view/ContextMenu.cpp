@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "view/KeyTable.h"
+
 #include "view/Encodings.h"
 #include "view/PelmarShuffleView.h"
 
@@ -26,10 +28,21 @@ void CPelmarShuffleView::OnContextMenu(CPoint point) {
     const auto command = [this](unsigned id) { return [this, id] { SendCommand(id); }; };
     QMenu menu(this);
     menu.addAction("Open &Text...\tCtrl+T", command(ID_FILE_OPEN_TEXT));
+    menu.addAction("&Add Text...\tCtrl+Shift+T", command(ID_FILE_ADD_TEXT))
+        ->setEnabled(CanAddText());
+    menu.addAction("&Remove Added Texts", command(ID_FILE_REMOVE_ADDED))
+        ->setEnabled(m_pExploration->Paths().size() > 1);
     QAction* unicode = menu.addAction("&Unicode Letters", command(ID_VIEW_UNICODE));
     unicode->setCheckable(true);
     unicode->setChecked(m_eRule == EWordRule::Unicode);
     AddEncodingMenu(menu, m_strEncoding, [this](unsigned id) { SendCommand(id); });
+    QMenu* context = menu.addMenu("Conte&xt");
+    int words = 1;
+    for (const char* name : {"&One Word", "&Two Words", "T&hree Words"}) {
+        QAction* choice = context->addAction(name, command(ID_CONTEXT_ONE + words - 1));
+        choice->setCheckable(true);
+        choice->setChecked(m_pExploration->Context() == words++);
+    }
     menu.addSeparator();
     menu.addAction("&Go to Page...\tCtrl+G", command(ID_PAGE_GO_TO));
     menu.addAction("&Find Word...\tCtrl+F", command(ID_FIND_WORD));

@@ -76,6 +76,10 @@ const std::vector<CKeyRow>& Rows() {
          "Open another text in place of the shown one",
          {Key(Qt::CTRL | Qt::Key_T, ID_FILE_OPEN_TEXT, Shortcut)},
          false},
+        {"Ctrl+Shift+T, a file dropped with Ctrl held",
+         "Add another text to the shown one's model: its neighbours show in its colour",
+         {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_T, ID_FILE_ADD_TEXT, Shortcut)},
+         false},
         {"Ctrl+Shift+S",
          "Save the picture as PNG, SVG or JPEG",
          {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_S, ID_FILE_SAVE_PICTURE, Shortcut)},
@@ -96,8 +100,8 @@ const std::vector<CKeyRow>& Rows() {
          {Key(Qt::Key_Escape, ID_VIEW_ESCAPE, ViewKey)},
          false},
         {"Right button, Shift+F10, Menu",
-         "The menu: open text, Unicode letters, pages, find, words and contexts, probabilities, "
-         "save picture, keys, about",
+         "The menu: open and add texts, Unicode letters, context, pages, find, words and "
+         "contexts, probabilities, save picture, keys, about",
          {Key(Qt::SHIFT | Qt::Key_F10, ID_VIEW_MENU, Shortcut)},
          true},
         {"Ctrl+N, Ctrl+O, Ctrl+S",

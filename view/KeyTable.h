@@ -40,6 +40,12 @@ inline constexpr unsigned ID_VIEW_WORDS_CONTEXTS = 32807;
 // in their order, from ID_ENCODING_FIRST on.
 inline constexpr unsigned ID_ENCODING_DETECT = 32808;
 inline constexpr unsigned ID_ENCODING_FIRST = 32809;
+inline constexpr unsigned ID_FILE_ADD_TEXT = 32840;
+inline constexpr unsigned ID_FILE_REMOVE_ADDED = 32841;
+// The Context menu: one, two and three words.
+inline constexpr unsigned ID_CONTEXT_ONE = 32842;
+inline constexpr unsigned ID_CONTEXT_TWO = 32843;
+inline constexpr unsigned ID_CONTEXT_THREE = 32844;
 
 // How a key reaches its command.
 enum class EKeyRoute {

@@ -18,6 +18,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Guarded.h"
 #include "platform/WinApp.h"
+#include "view/AddedTexts.h"
 #include "view/PelmarShuffleView.h"
 #include "view/TextLocator.h"
 
@@ -50,23 +51,8 @@ std::vector<std::string> DraggedFiles(const QMimeData& data) {
 
 void CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule,
                                   std::function<void(bool)> ended) {
-    m_loader.Start(path, rule, m_strEncoding,
-                   [this, path, ended = std::move(ended)](CLoadedText read) {
-                       if (read.cancelled) {
-                           return;
-                       }
-                       CLoadedText loaded = CExploration::ShowFirstPage(std::move(read), *this);
-                       const bool shown = loaded.exploration != nullptr;
-                       if (shown) {
-                           Show(std::move(loaded.exploration));
-                           RedrawWindow();
-                       } else {
-                           TellTextFailure(this, path, loaded.failure);
-                       }
-                       if (ended) {
-                           ended(shown);
-                       }
-                   });
+    Make(LoadingLabel(path), {std::nullopt, path, rule, m_strEncoding, m_nContext},
+         std::move(ended));
 }
 
 void CPelmarShuffleView::OnOpenText() {
@@ -101,22 +87,30 @@ void CPelmarShuffleView::OnUnicodeLetters() {
     });
 }
 
-void CPelmarShuffleView::OnDropFiles(const std::vector<std::string>& paths) {
-    if (paths.empty()) {
+void CPelmarShuffleView::OnDropFiles(const std::vector<std::string>& paths, bool add) {
+    if (paths.empty() || (add && !CanAddText())) {
         return;
     }
+    const auto show = [this, add](const std::string& path, std::function<void(bool)> ended) {
+        if (add) {
+            AddText(path, std::move(ended));
+        } else {
+            OpenText(path, m_eRule, std::move(ended));
+        }
+    };
     if (paths.size() == 1) {
-        OpenText(paths.front(), m_eRule);
+        show(paths.front(), {});
         return;
     }
     const QString first = QFileInfo(QFile::decodeName(paths.front().c_str())).fileName();
     const std::size_t others = paths.size() - 1;
     const QString notice =
-        QString("One text at a time: \"%1\" was opened, %2.")
-            .arg(first, others == 1 ? QString("the other dropped file was not")
-                                    : QString("the %1 other dropped files were not").arg(others));
+        QString("One text at a time: \"%1\" was %2, %3.")
+            .arg(first, add ? "added" : "opened",
+                 others == 1 ? QString("the other dropped file was not")
+                             : QString("the %1 other dropped files were not").arg(others));
     // Once the text is shown, which says what it says of it first.
-    OpenText(paths.front(), m_eRule, [this, notice](bool) { ShowNotice(notice); });
+    show(paths.front(), [this, notice](bool) { ShowNotice(notice); });
 }
 
 void CPelmarShuffleView::dragEnterEvent(QDragEnterEvent* event) {
@@ -128,6 +122,9 @@ void CPelmarShuffleView::dropEvent(QDropEvent* event) {
     // Once the drag has ended: the load may end in a message box.
     QMetaObject::invokeMethod(
         this,
-        [this, paths = DraggedFiles(*event->mimeData())] { Guarded([&] { OnDropFiles(paths); }); },
+        [this, paths = DraggedFiles(*event->mimeData()),
+         add = event->modifiers().testFlag(Qt::ControlModifier)] {
+            Guarded([&] { OnDropFiles(paths, add); });
+        },
         Qt::QueuedConnection);
 }

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view's commands that move through the text: pages, Go to Page and Find Word.
 #include <QAccessible>
-#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <filesystem>
 
 #include "explore/Pages.h"
 #include "platform/QtFont.h"
@@ -95,9 +93,7 @@ void CPelmarShuffleView::UpdateTitle() {
         frame->setWindowTitle(m_strProgram);
         return;
     }
-    const QString name =
-        QFile::decodeName(std::filesystem::path(m_pExploration->Path()).filename().c_str());
     frame->setWindowTitle(
-        QString::fromStdString(PageTitle(name.toStdString(), m_pExploration->Page(),
+        QString::fromStdString(PageTitle(TextsName().toStdString(), m_pExploration->Page(),
                                          m_pExploration->PageCount(), m_strProgram.toStdString())));
 }

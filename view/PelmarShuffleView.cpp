@@ -11,6 +11,7 @@
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
 #include "platform/Shortcut.h"
+#include "view/AddedTexts.h"
 #include "view/Encodings.h"
 #include "view/OpenText.h"
 #include "view/TextLocator.h"
@@ -49,7 +50,9 @@ bool CPelmarShuffleView::LoadText(const std::string& path) {
 }
 
 CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
-    return CExploration::ShowFirstPage(m_loader.Wait(path, m_eRule, m_strEncoding), *this);
+    return CExploration::ShowFirstPage(
+        m_loader.Wait(LoadingLabel(path), {std::nullopt, path, m_eRule, m_strEncoding, m_nContext}),
+        *this);
 }
 
 bool CPelmarShuffleView::ShowLoaded(CLoadedText loaded) {
@@ -104,6 +107,9 @@ int CPelmarShuffleView::OnCreate() {
     if (m_strEncoding.empty()) {
         m_strEncoding = RememberedEncoding();
     }
+    if (m_nContext == 0) {
+        m_nContext = RememberedContext();
+    }
     if (!LocateText(*this, m_pGivenText)) {
         return -1;
     }
@@ -142,6 +148,17 @@ bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
             return true;
         case ID_FILE_OPEN_TEXT:
             OnOpenText();
+            return true;
+        case ID_FILE_ADD_TEXT:
+            OnAddText();
+            return true;
+        case ID_FILE_REMOVE_ADDED:
+            OnRemoveAddedTexts();
+            return true;
+        case ID_CONTEXT_ONE:
+        case ID_CONTEXT_TWO:
+        case ID_CONTEXT_THREE:
+            OnContext(static_cast<int>(id - ID_CONTEXT_ONE) + 1);
             return true;
         case ID_VIEW_UNICODE:
             OnUnicodeLetters();

@@ -65,6 +65,25 @@ public:
     // whether it was shown, unless the load was cancelled.
     void OpenText(const std::string& path, EWordRule rule,
                   std::function<void(bool shown)> ended = {});
+    // Adds the text at path to the shown text's model as a text of its own, read as
+    // OpenText reads, in the background; the pages stay the first text's, and the page
+    // shown stays. ended hears whether it was added, as for OpenText.
+    void AddText(const std::string& path, std::function<void(bool added)> ended = {});
+    // Add Text (Ctrl+Shift+T): asks for a text file and adds it. Nothing while the
+    // model holds as many texts as it can.
+    void OnAddText();
+    bool CanAddText() const;
+    // Remove Added Texts: the first text's model alone again, the page kept.
+    void OnRemoveAddedTexts();
+    // Context: neighbours drawn from words of context (1 to MAX_CONTEXT_WORDS), counted
+    // first in the background where they are not yet; remembered once they are in use.
+    void OnContext(int words);
+    // How many words of context the next text is loaded with. At creation the
+    // remembered setting gives it, unless a caller set it.
+    void SetContextWords(int words) { m_nContext = words; }
+    int ContextWords() const { return m_nContext; }
+    // The file names of the texts in the model, "a.txt + b.txt".
+    QString TextsName() const;
     // Whether a text is being loaded by OpenText.
     bool Loading() const { return m_loader.Loading(); }
     // Open Text (Ctrl+T): asks for a text file and opens it.
@@ -129,9 +148,9 @@ protected:
     // Offers Open Text, Unicode Letters and the encodings, the word probabilities, the
     // picture's saving, the keys and the About box.
     void OnContextMenu(CPoint point) override;
-    // A file dropped from a file manager is opened as the text; of several, the first,
-    // and a notice says the others were not.
-    void OnDropFiles(const std::vector<std::string>& paths);
+    // A file dropped from a file manager is opened as the text, or added to it when
+    // add (Ctrl held); of several, the first, and a notice says the others were not.
+    void OnDropFiles(const std::vector<std::string>& paths, bool add = false);
     bool OnEraseBkgnd(CPaintDC* pDC) override;
     void OnDraw(CPaintDC* pDC) override;
 
@@ -144,6 +163,9 @@ private:
     // What follows a change to the exploration: a repaint, of the window or only of
     // the part that shows picturePart, and the watchers told.
     void Changed(bool changed, const CRect* picturePart = nullptr);
+    // Makes recipe's exploration in the background and shows it, as OpenText tells of
+    // the text; one built on the shown text's keeps the page. label names the work.
+    void Make(QString label, CTextRecipe recipe, std::function<void(bool shown)> ended = {});
     void AnnounceLine();
     void HideNotice();
     // Tells, in a notice, how the shown text was read where that is worth saying.
@@ -169,6 +191,7 @@ private:
     std::unique_ptr<CExploration> m_pExploration;  // never null
     EWordRule m_eRule = EWordRule::Bytes;
     std::string m_strEncoding;
+    int m_nContext = 0;  // 0 until creation gives the remembered one
     double m_zoom = 1;
     bool m_bFitToWindow = false;
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint

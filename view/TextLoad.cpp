@@ -4,12 +4,11 @@
 #include <system_error>
 #include <utility>
 
-CTextLoad::CTextLoad(std::string path, EWordRule rule, std::string encoding)
-    : m_strPath(std::move(path)), m_eRule(rule), m_strEncoding(std::move(encoding)) {
+CTextLoad::CTextLoad(CTextRecipe recipe) : m_recipe(std::move(recipe)) {
     try {
         m_thread = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
     } catch (const std::system_error&) {
-        // Without a thread to be had, the text is read here and now.
+        // Without a thread to be had, the exploration is made here and now.
         Run({});
     }
 }
@@ -17,10 +16,12 @@ CTextLoad::CTextLoad(std::string path, EWordRule rule, std::string encoding)
 CTextLoad::~CTextLoad() = default;
 
 void CTextLoad::Run(std::stop_token stop) {
-    CLoadedText result = CExploration::Read(
-        m_strPath, m_eRule, m_strEncoding,
-        {[this](std::uint64_t bytes) { m_nBytes.store(bytes, std::memory_order_relaxed); },
-         std::move(stop)});
+    CLoadedText result =
+        CExploration::Make(std::move(m_recipe), {[this](std::uint64_t made) {
+                                                     m_nProgress.store(static_cast<int>(made),
+                                                                       std::memory_order_relaxed);
+                                                 },
+                                                 std::move(stop)});
     const std::lock_guard lock(m_mutex);
     m_result = std::move(result);
     m_bEnded = true;

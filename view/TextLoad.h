@@ -4,44 +4,39 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
-#include <string>
 #include <thread>
 
 #include "explore/Exploration.h"
 
-// One text read on a thread of its own (CExploration::Read), in encoding when one is
-// named. The thread shares with
-// its owner only the bytes read so far, the stop request and, once it has ended, what
-// it read, handed over under a lock.
+// One exploration made on a thread of its own (CExploration::Make): a text read, or
+// texts built again with one added or their contexts counted. The thread shares with
+// its owner only how far it has come, the stop request and, once it has ended, what it
+// made, handed over under a lock.
 class CTextLoad {
 public:
-    CTextLoad(std::string path, EWordRule rule, std::string encoding);
+    explicit CTextLoad(CTextRecipe recipe);
     // Stops the reading, if it is still going, and waits for the thread.
     ~CTextLoad();
     CTextLoad(const CTextLoad&) = delete;
     CTextLoad& operator=(const CTextLoad&) = delete;
 
-    const std::string& Path() const { return m_strPath; }
-    EWordRule Rule() const { return m_eRule; }
-    std::uint64_t BytesRead() const { return m_nBytes.load(std::memory_order_relaxed); }
+    // How far it has come, out of PROGRESS_END.
+    int Progress() const { return m_nProgress.load(std::memory_order_relaxed); }
 
     // Whether the reading has ended, however it ended, waiting up to timeout for it.
     bool Ended(std::chrono::milliseconds timeout = {});
-    // Asks the reading to stop; it ends, cancelled, within 64 KiB of input.
+    // Asks the making to stop; it ends, cancelled, within 64 KiB of input or 64 Ki words.
     void Cancel() { m_thread.request_stop(); }
-    // What the reading came to, once it has ended: an exploration whose first page is
-    // still to be shown (CExploration::ShowFirstPage), or why there is none.
+    // What the making came to, once it has ended: an exploration that shows no page yet,
+    // or why there is none.
     CLoadedText Take();
 
 private:
     void Run(std::stop_token stop);
 
-    const std::string m_strPath;
-    const EWordRule m_eRule;
-    const std::string m_strEncoding;
-    std::atomic<std::uint64_t> m_nBytes = 0;
+    CTextRecipe m_recipe;  // the thread's
+    std::atomic<int> m_nProgress = 0;
     std::mutex m_mutex;
     std::condition_variable m_ended;
     bool m_bEnded = false;  // guarded by m_mutex

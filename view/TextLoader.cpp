@@ -2,8 +2,6 @@
 #include "view/TextLoader.h"
 
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QProgressDialog>
 #include <algorithm>
 #include <chrono>
@@ -16,14 +14,10 @@ namespace {
 // A load shorter than this shows no progress window.
 constexpr std::chrono::milliseconds kQuietLoad{300};
 constexpr std::chrono::milliseconds kPollPeriod{25};
-// The bar counts kibibytes: a file of terabytes still fits its range.
-constexpr int kBarUnitShift = 10;
+constexpr int kBarEnd = static_cast<int>(PROGRESS_END);
 
-std::unique_ptr<QProgressDialog> MakeProgress(QWidget& owner, const std::string& path) {
-    const QFileInfo file(QFile::decodeName(path.c_str()));
-    auto progress = std::make_unique<QProgressDialog>(
-        QString("Loading %1\u2026").arg(file.fileName()), "Cancel", 0,
-        static_cast<int>(file.size() >> kBarUnitShift), &owner);
+std::unique_ptr<QProgressDialog> MakeProgress(QWidget& owner, const QString& label) {
+    auto progress = std::make_unique<QProgressDialog>(label, "Cancel", 0, kBarEnd, &owner);
     progress->setWindowTitle("PelmarShuffle");
     progress->setAutoClose(false);
     progress->setAutoReset(false);
@@ -45,22 +39,21 @@ CTextLoader::~CTextLoader() {
     }
 }
 
-void CTextLoader::Start(const std::string& path, EWordRule rule, const std::string& encoding,
-                        Done done) {
+void CTextLoader::Start(QString label, CTextRecipe recipe, Done done) {
     Cancel();
-    m_pLoad = std::make_unique<CTextLoad>(path, rule, encoding);
+    m_pLoad = std::make_unique<CTextLoad>(std::move(recipe));
+    m_strLabel = std::move(label);
     m_done = std::move(done);
     m_started = std::chrono::steady_clock::now();
     ++m_nStarted;
     m_poll.start();
 }
 
-CLoadedText CTextLoader::Wait(const std::string& path, EWordRule rule,
-                              const std::string& encoding) {
+CLoadedText CTextLoader::Wait(QString label, CTextRecipe recipe) {
     CLoadedText result;
     bool ended = false;
     QEventLoop loop;
-    Start(path, rule, encoding, [&](CLoadedText loaded) {
+    Start(std::move(label), std::move(recipe), [&](CLoadedText loaded) {
         result = std::move(loaded);
         ended = true;
         loop.quit();
@@ -92,7 +85,7 @@ void CTextLoader::Poll() {
             return;
         }
         if (m_pProgress == nullptr && std::chrono::steady_clock::now() - m_started >= kQuietLoad) {
-            m_pProgress = MakeProgress(m_owner, m_pLoad->Path());
+            m_pProgress = MakeProgress(m_owner, m_strLabel);
             // Queued, for the dialog goes with its load and must not go while it
             // signals; by then another load may be under way.
             QObject::connect(
@@ -106,8 +99,7 @@ void CTextLoader::Poll() {
             m_pProgress->show();
         }
         if (m_pProgress != nullptr) {
-            m_pProgress->setValue(std::min(static_cast<int>(m_pLoad->BytesRead() >> kBarUnitShift),
-                                           m_pProgress->maximum()));
+            m_pProgress->setValue(std::min(m_pLoad->Progress(), kBarEnd));
         }
     }
     if (m_pLoad == nullptr && m_givenUp.empty()) {

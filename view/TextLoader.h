@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProgressDialog>
+#include <QString>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -15,16 +16,15 @@
 class CTextLoad;
 class QWidget;
 
-// Loads texts for a window without holding it up: each text is read on a thread of its
-// own (CTextLoad) while a timer here watches it. A load that takes longer than about
-// 300 ms shows a progress window over owner: "Loading name…", a bar by bytes read and
-// Cancel. One load at a time: a new one, or Cancel, gives up the one under way, whose
-// thread then ends on its own.
+// Loads texts for a window without holding it up: each exploration is made on a thread
+// of its own (CTextLoad) while a timer here watches it. A load that takes longer than
+// about 300 ms shows a progress window over owner: its label ("Loading name…"), a bar
+// and Cancel. One load at a time: a new one, or Cancel, gives up the one under way,
+// whose thread then ends on its own.
 class CTextLoader {
 public:
-    // Gets what a load came to, on the user-interface thread: an exploration whose first
-    // page is still to be shown (CExploration::ShowFirstPage), why there is none, or
-    // cancelled.
+    // Gets what a load came to, on the user-interface thread: an exploration that shows
+    // no page yet, why there is none, or cancelled.
     using Done = std::function<void(CLoadedText)>;
 
     explicit CTextLoader(QWidget& owner);
@@ -33,14 +33,14 @@ public:
     CTextLoader(const CTextLoader&) = delete;
     CTextLoader& operator=(const CTextLoader&) = delete;
 
-    // Starts reading path under rule, in encoding when one is named, in place of the
-    // load under way, which is cancelled; done is called once, when it ends or is
-    // cancelled.
-    void Start(const std::string& path, EWordRule rule, const std::string& encoding, Done done);
-    // Reads path as Start does and waits for it, with the progress window if it takes
-    // long. For start-up, when no window shows yet: a short load is waited for without
-    // running the event loop.
-    CLoadedText Wait(const std::string& path, EWordRule rule, const std::string& encoding);
+    // Starts making an exploration of recipe, in place of the load under way, which is
+    // cancelled; done is called once, when it ends or is cancelled. label says what is
+    // done in the progress window.
+    void Start(QString label, CTextRecipe recipe, Done done);
+    // Makes recipe's exploration as Start does and waits for it, with the progress
+    // window if it takes long. For start-up, when no window shows yet: a short load is
+    // waited for without running the event loop.
+    CLoadedText Wait(QString label, CTextRecipe recipe);
     // Whether a load is under way.
     bool Loading() const { return m_pLoad != nullptr; }
     // Gives up the load under way, as its Cancel button does.
@@ -57,6 +57,7 @@ private:
     QWidget& m_owner;
     std::unique_ptr<CTextLoad> m_pLoad;  // the load under way, if any
     Done m_done;
+    QString m_strLabel;
     std::chrono::steady_clock::time_point m_started;
     std::uint64_t m_nStarted = 0;                  // the loads started so far
     std::unique_ptr<QProgressDialog> m_pProgress;  // shown once the load has taken long

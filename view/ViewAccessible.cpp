@@ -23,8 +23,15 @@ QString CViewAccessible::text(QAccessible::Text t) const {
             return page.isEmpty() ? "Shown words" : "Shown words, " + page;
         }
         case QAccessible::Description: {
-            const QString& notice = static_cast<const CPelmarShuffleView&>(*widget()).Notice();
-            return notice.isEmpty() ? KeysDescription() : notice + ' ' + KeysDescription();
+            const auto& view = static_cast<const CPelmarShuffleView&>(*widget());
+            // Texts cut up together are named, the first first.
+            QString description = view.Exploration().Paths().size() > 1
+                                      ? QString("Texts: %1. ").arg(view.TextsName())
+                                      : QString();
+            if (!view.Notice().isEmpty()) {
+                description += view.Notice() + ' ';
+            }
+            return description + KeysDescription();
         }
         case QAccessible::Value:
             return LineText(static_cast<const CPelmarShuffleView&>(*widget()));

@@ -101,14 +101,28 @@ Outcome RunProgram(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+TEST(CommandLineTest, AContextIsOneTwoOrThreeWords) {
+    EXPECT_EQ(ParseCommandLine({"--text", "a.txt"}).context, 0) << "the remembered one";
+    EXPECT_EQ(ParseCommandLine({"--context", "3", "--text", "a.txt"}).context, 3);
+    EXPECT_EQ(ParseCommandLine({"--context=1"}).context, 1);
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--context", "4"},
+                                                  {"--context=0"},
+                                                  {"--context", "two"},
+                                                  {"--context=22"},
+                                                  {"--context"}}) {
+        EXPECT_EQ(ParseCommandLine(wrong).action, Action::Error) << wrong.back();
+    }
+    EXPECT_EQ(ParseCommandLine({"--context", "4"}).error, "context of '4' words; it is 1, 2 or 3");
+}
+
 TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
     const std::string program =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(PELMAR_PROGRAM);
     const Outcome help = RunProgram(program + " --help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(
-        help.output.find("Usage: pelmarshuffle [--unicode] [--encoding NAME] [--text TEXT] [FILE]"),
-        std::string::npos);
+    EXPECT_NE(help.output.find(
+                  "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--text TEXT]"),
+              std::string::npos);
 
     const Outcome version = RunProgram(program + " --version");
     EXPECT_EQ(version.status, 0);

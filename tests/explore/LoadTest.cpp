@@ -409,17 +409,19 @@ TEST_F(LoadTest, ReadOnAThreadThenShownHereIsTheLoadAndTellsItsProgress) {
     std::vector<std::uint64_t> reported;
     CLoadedText read;
     std::thread([&] {
-        read = CExploration::Read(
-            file.Path(), EWordRule::Bytes, {},
-            {[&reported](std::uint64_t bytes) { reported.push_back(bytes); }, {}});
+        read =
+            CExploration::Read(file.Path(), EWordRule::Bytes, {},
+                               {[&reported](std::uint64_t made) { reported.push_back(made); }, {}});
     }).join();
     ASSERT_NE(read.exploration, nullptr) << read.failure;
     EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0) << "nothing measured yet";
     EXPECT_THAT(LineLengths(read.exploration->Lines()), ::testing::Each(0u));
     ASSERT_FALSE(reported.empty());
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
-    EXPECT_LE(reported.back(), text.size());
-    EXPECT_GT(reported.back() + CCountingStream::REPORT_EVERY, text.size());
+    // In parts of the whole, told every so many bytes.
+    EXPECT_LE(reported.back(), PROGRESS_END);
+    EXPECT_GT(reported.back(),
+              PROGRESS_END * (text.size() - CCountingStream::REPORT_EVERY) / text.size());
 
     const CLoadedText shown = CExploration::ShowFirstPage(std::move(read), m_window);
     ASSERT_TRUE(LoadPath(file.Path()));

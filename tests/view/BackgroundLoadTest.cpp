@@ -54,7 +54,7 @@ TEST_F(BackgroundLoadTest, TheShownTextIsExploredWhileALongLoadShowsItsProgressU
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->labelText(), "Loading endless.txt\u2026");
     EXPECT_EQ(progress->windowTitle(), "PelmarShuffle");
-    EXPECT_EQ(progress->maximum(), 1 << 30) << "kibibytes";
+    EXPECT_EQ(progress->maximum(), PROGRESS_END) << "a mebibyte a step, for this terabyte";
     EXPECT_TRUE(QTest::qWaitFor([progress] { return progress->value() > 0; }))
         << "the bar moves by the bytes read";
 

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stop_token>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "explore/Exploration.h"
+#include "explore/Reshuffle.h"
+#include "model/WordEntry.h"
+#include "support/ExplorationFixture.h"
+#include "support/TempFile.h"
+
+namespace {
+
+// A table written out whole: every entry with its count, and each link with its count
+// and the texts its pairing occurs in, in list order.
+using Link = std::tuple<std::string, std::int32_t, std::uint32_t>;
+using Entry = std::tuple<std::string, std::uint32_t, std::vector<Link>, std::vector<Link>>;
+
+std::vector<Entry> ModelOf(const CWordTable& words) {
+    std::vector<Entry> model;
+    for (const auto& entry : words.Entries()) {
+        std::vector<Link> lists[2];
+        for (int k : {LINK_PRED, LINK_SUCC}) {
+            for (std::size_t i = 0; i < entry->Links(k).size(); ++i) {
+                const CWordLink& link = entry->Links(k)[i];
+                lists[k].emplace_back(link.m_pEntry->Text(), link.m_nCount, entry->LinkTexts(k, i));
+            }
+        }
+        model.emplace_back(entry->Text(), entry->Count(), lists[LINK_PRED], lists[LINK_SUCC]);
+    }
+    return model;
+}
+
+std::vector<std::string> ShownWords(const CLineTable& lines, int line) {
+    std::vector<std::string> words;
+    for (const auto& word : lines[line]) {
+        words.push_back(word->m_pEntry->Text());
+    }
+    return words;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class CutUpTest : public ExplorationFixture {
+protected:
+    // What Make gives for recipe, its first page laid out; null when it failed.
+    std::unique_ptr<CExploration> Made(CTextRecipe recipe) {
+        CLoadedText made =
+            CExploration::ShowFirstPage(CExploration::Make(std::move(recipe)), m_window);
+        EXPECT_NE(made.exploration, nullptr) << made.failure;
+        return std::move(made.exploration);
+    }
+    // The shown exploration with text added, as Add Text makes it.
+    void Add(const std::string& text, int context = 1) {
+        const TempFile file(text);
+        m_exploration =
+            Made({E().TextSet(E().Paths().size()), file.Path(), EWordRule::Bytes, {}, context});
+    }
+    // The shown exploration with its contexts of up to words counted, in use.
+    void UseContext(int words) {
+        m_exploration = Made({E().TextSet(E().Paths().size()), {}, EWordRule::Bytes, {}, words});
+        ASSERT_EQ(E().Context(), words);
+    }
+};
+
+TEST_F(CutUpTest, AnAddedTextIsCountedAsATextOfItsOwnWhileThePagesStayTheFirstTexts) {
+    Load("a b c a");
+    const std::vector<std::uint32_t> firstText(E().Sequence().Words().begin(),
+                                               E().Sequence().Words().end());
+    Add("c a d");
+    Add("d d");
+    CWordTable expected;
+    for (const char* word : {"a", "b", "c", "a"}) {
+        expected.AddOccurrence(word, nullptr);
+    }
+    expected.BeginText();
+    for (const char* word : {"c", "a", "d"}) {
+        expected.AddOccurrence(word, nullptr);
+    }
+    expected.BeginText();
+    for (const char* word : {"d", "d"}) {
+        expected.AddOccurrence(word, nullptr);
+    }
+    EXPECT_EQ(ModelOf(E().Words()), ModelOf(expected));
+    // No pairing crosses from one text into the next: "a" ends the first, "c" begins
+    // the second; "c a" occurs in both.
+    EXPECT_EQ(ModelOf(E().Words())[0],
+              (Entry{"a", 3, {{"c", 2, 0b011}}, {{"b", 1, 0b001}, {"d", 1, 0b010}}}));
+    EXPECT_EQ(std::get<3>(ModelOf(E().Words())[3]), (std::vector<Link>{{"d", 1, 0b100}}));
+    EXPECT_EQ(E().Words().Total(), 9);
+    EXPECT_EQ(E().Paths().size(), 3u);
+    EXPECT_EQ(
+        std::vector<std::uint32_t>(E().Sequence().Words().begin(), E().Sequence().Words().end()),
+        firstText);
+    EXPECT_EQ(ShownWords(E().Lines(), 0), (std::vector<std::string>{"a", "b", "c", "a"}));
+}
+
+TEST_F(CutUpTest, TakingTheAddedTextsAwayGivesTheFirstTextsModelBackExactly) {
+    const std::string sample = FileText(PELMAR_SAMPLE_TEXT);
+    Load(sample);
+    const std::vector<Entry> alone = ModelOf(E().Words());
+    Add(FileText("/usr/share/common-licenses/GPL-3"));
+    Add(FileText("/usr/share/common-licenses/Apache-2.0"));
+    ASSERT_GT(E().Words().Entries().size(), alone.size());
+    m_exploration = Made({E().TextSet(1), {}, EWordRule::Bytes, {}, 1});
+    EXPECT_EQ(E().Paths().size(), 1u);
+    EXPECT_EQ(E().Words().TextCount(), 1);
+    EXPECT_EQ(ModelOf(E().Words()), alone);
+}
+
+TEST_F(CutUpTest, WithOneWordAndOneTextTheReshuffleDrawsAsItAlwaysHas) {
+    for (const char* path : {PELMAR_SAMPLE_TEXT, "/usr/share/common-licenses/GPL-3"}) {
+        Load(FileText(path));
+        auto plain = std::move(m_exploration);
+        Load(FileText(path));
+        CRandom before(7);
+        CRandom now(7);
+        for (int hover = 0; hover < 300; ++hover) {
+            const int line = hover % LINE_COUNT;
+            const auto index = static_cast<std::size_t>(hover * 7 % WORDS_PER_LINE);
+            // The reshuffle without a model is the one drawn from a word's links alone.
+            ::Reshuffle(plain->Lines()[line][index].get(), before);
+            E().Reshuffle(E().Lines()[line][index].get(), now);
+            ASSERT_EQ(ShownWords(E().Lines(), line), ShownWords(plain->Lines(), line)) << hover;
+        }
+    }
+}
+
+TEST_F(CutUpTest, ANeighbourDrawnFromAPairingOfAnAddedTextAloneTakesThatTextsColour) {
+    Load("x a b");
+    Add("a c");
+    Add("a y c");
+    ASSERT_TRUE(E().HoverAt(Inside(*Word(0, 1))));
+    bool seen[2] = {false, false};
+    for (int tick = 0; tick < 60; ++tick) {
+        E().Tick();
+        const CPlacedWord& right = *Word(0, 2);
+        if (right.m_pEntry->Text() == "b") {
+            EXPECT_EQ(right.m_nText, 0) << "the first text's";
+            seen[0] = true;
+        } else if (right.m_pEntry->Text() == "c") {
+            EXPECT_EQ(right.m_nText, 1) << "the second text has it first";
+            seen[1] = true;
+        } else {
+            EXPECT_EQ(right.m_pEntry->Text(), "y");
+            EXPECT_EQ(right.m_nText, 2);
+        }
+        EXPECT_EQ(Word(0, 0)->m_nText, 0) << "x a: the first text's";
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+TEST_F(CutUpTest, AWordOfAnAddedTextAloneIsNotFoundAmongThePages) {
+    Load("a b");
+    Add("c");
+    EXPECT_NE(E().Words().FindEntry("c"), nullptr);
+    EXPECT_FALSE(E().FindWord("c"));
+    EXPECT_TRUE(E().FindWord("b"));
+}
+
+TEST_F(CutUpTest, AModelHoldsEightTextsAtMostAndAFileThatCannotBeReadAddsNothing) {
+    Load("a");
+    for (int text = 1; text < CWordTable::MAX_TEXTS; ++text) {
+        Add("b");
+    }
+    ASSERT_EQ(E().Paths().size(), 8u);
+    const TempFile ninth("c");
+    const CLoadedText more =
+        CExploration::Make({E().TextSet(8), ninth.Path(), EWordRule::Bytes, {}, 1});
+    EXPECT_EQ(more.exploration, nullptr);
+    EXPECT_EQ(more.failure, "A model holds at most 8 texts.");
+    const CLoadedText missing =
+        CExploration::Make({E().TextSet(1), "/no/such/text.txt", EWordRule::Bytes, {}, 1});
+    EXPECT_EQ(missing.exploration, nullptr);
+    EXPECT_FALSE(missing.failure.empty());
+}
+
+// With two words of context the left neighbour comes from what stood before the hovered
+// word and its right neighbour, and the right from what stood after the left neighbour
+// and it; a pair that never had one falls back to the word alone.
+TEST_F(CutUpTest, NeighboursComeFromTheLongestContextTheShownWordsHad) {
+    Load("p a b q a c");
+    UseContext(2);
+    ASSERT_TRUE(E().HoverAt(Inside(*Word(0, 1))));
+    std::set<std::string> lefts;
+    std::set<std::string> rights;
+    for (int tick = 0; tick < 60; ++tick) {
+        E().Tick();
+        lefts.insert(Word(0, 0)->m_pEntry->Text());
+        rights.insert(Word(0, 2)->m_pEntry->Text());
+    }
+    EXPECT_EQ(lefts, std::set<std::string>{"p"}) << "only p stood before a b";
+    EXPECT_EQ(rights, std::set<std::string>{"b"}) << "only b stood after p a";
+
+    // "a p" never occurred: the left falls back to a's own predecessors.
+    lefts.clear();
+    CRandom random;
+    for (int tick = 0; tick < 60; ++tick) {
+        Word(0, 2)->m_pEntry = E().Words().FindEntry("p");
+        E().Reshuffle(Word(0, 1), random);
+        lefts.insert(Word(0, 0)->m_pEntry->Text());
+    }
+    EXPECT_EQ(lefts, (std::set<std::string>{"p", "q"}));
+
+    // One word again: the described reshuffle.
+    ASSERT_TRUE(E().SetContext(1));
+    lefts.clear();
+    for (int tick = 0; tick < 60; ++tick) {
+        E().Tick();
+        lefts.insert(Word(0, 0)->m_pEntry->Text());
+    }
+    EXPECT_EQ(lefts, (std::set<std::string>{"p", "q"}));
+}
+
+TEST_F(CutUpTest, ThreeWordsFallBackToTwoWhereTheThreeNeverHadANeighbour) {
+    Load("p a b c q a b d");
+    UseContext(3);
+    EXPECT_EQ(E().ContextsCounted(), 3);
+    const auto lefts = [this](const char* second) {
+        std::set<std::string> seen;
+        CRandom random;
+        for (int tick = 0; tick < 60; ++tick) {
+            Word(0, 2)->m_pEntry = E().Words().FindEntry("b");
+            Word(0, 3)->m_pEntry = E().Words().FindEntry(second);
+            E().Reshuffle(Word(0, 1), random);
+            seen.insert(Word(0, 0)->m_pEntry->Text());
+        }
+        return seen;
+    };
+    EXPECT_EQ(lefts("c"), std::set<std::string>{"p"}) << "a b c";
+    EXPECT_EQ(lefts("d"), std::set<std::string>{"q"}) << "a b d";
+    EXPECT_EQ(lefts("p"), (std::set<std::string>{"p", "q"})) << "a b p never was: a b";
+}
+
+TEST_F(CutUpTest, ContextsAreCountedOverEveryTextAndTellTheirProgress) {
+    Load("a b c");
+    Add("x b c y");
+    std::vector<std::uint64_t> told;
+    const CLoadedText made =
+        CExploration::Make({E().TextSet(2), {}, EWordRule::Bytes, {}, 3},
+                           {[&told](std::uint64_t part) { told.push_back(part); }, {}});
+    ASSERT_NE(made.exploration, nullptr);
+    const CSequenceContexts& pairs = made.exploration->Contexts()[0];
+    const std::uint32_t b = static_cast<std::uint32_t>(made.exploration->Words().PositionOf("b"));
+    const std::uint32_t c = static_cast<std::uint32_t>(made.exploration->Words().PositionOf("c"));
+    const std::size_t bc = pairs.Find(std::vector<std::uint32_t>{b, c});
+    ASSERT_NE(bc, CSequenceContexts::npos);
+    EXPECT_EQ(pairs.LinkTotal(bc, LINK_PRED), 2u) << "a, then x";
+    EXPECT_EQ(pairs.LinkTotal(bc, LINK_SUCC), 1u) << "y; nothing across the texts";
+    EXPECT_EQ(made.exploration->ContextsCounted(), 3);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LE(told.back(), PROGRESS_END);
+
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_TRUE(
+        CExploration::Make({E().TextSet(2), {}, EWordRule::Bytes, {}, 2}, {{}, stop.get_token()})
+            .cancelled);
+}
+
+}  // namespace
