@@ -42,6 +42,8 @@ public:
 
     // How many positions the index holds.
     std::size_t Size() const { return m_nCount; }
+    // What the index holds on the heap.
+    std::size_t HeldBytes() const { return m_slots.capacity() * sizeof(std::uint64_t); }
 
     void Clear() {
         m_slots = {};

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "model/PositionIndex.h"
 #include "model/ReadWatch.h"
 #include "model/WordSequence.h"
 
@@ -17,6 +19,12 @@
 class CSequenceContexts {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // A neighbour: its entry position and how often it stood there.
+    struct Neighbour {
+        std::uint32_t entry = 0;
+        std::uint32_t count = 0;
+    };
 
     // Counts the sequences of n words in texts, in that order. watch hears the words
     // counted so far; a stop requested through it raises CReadCancelled.
@@ -37,4 +45,28 @@ public:
     // chooses, weighted by count exactly as CWordEntry::NeighbourForDraw weighs a
     // word's links; none when the draw falls past the end of the list.
     std::optional<std::uint32_t> NeighbourForDraw(std::size_t found, int k, int draw) const;
+
+    // The neighbours in list k of the sequence numbered found, in order of first
+    // appearance.
+    std::span<const Neighbour> Neighbours(std::size_t found, int k) const;
+
+private:
+    // One side's lists back to back, sequence by sequence: those of sequence s stand
+    // from offsets[s] to offsets[s + 1].
+    struct Lists {
+        std::vector<std::uint32_t> offsets;
+        std::vector<Neighbour> neighbours;
+    };
+
+    std::uint32_t HashOf(const std::uint32_t* sequence) const;
+    // The number of the sequence that starts at words, counted anew when it is new.
+    std::uint32_t NumberOf(const std::uint32_t* words);
+
+    int m_nLength;
+    // Random odd multipliers, one per word of a sequence.
+    std::uint64_t m_nMultipliers[3];
+    // Every sequence's entry positions, Length() a sequence, in the order numbered.
+    std::vector<std::uint32_t> m_sequences;
+    CPositionIndex m_index;  // sequence numbers by their words
+    Lists m_lists[2];        // by LINK_PRED and LINK_SUCC
 };

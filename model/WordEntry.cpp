@@ -4,10 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-// The double nearest to 1/32767: the largest draw scales to exactly 1.0.
-constexpr double kDrawScale = 1.0 / CRandom::MAX_DRAW;
-}  // namespace
+#include "model/WeightedDraw.h"
 
 CWordEntry::CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context)
     : m_strText(std::move(text)), m_context(context) {
@@ -91,16 +88,6 @@ CWordEntry* CWordEntry::NeighbourForDraw(int k, int draw) const {
 }
 
 std::optional<std::size_t> CWordEntry::LinkForDraw(int k, int draw) const {
-    // Every operation rounds to double once (the model is built without contraction):
-    // the running sums, and so the ties, come out the same on every machine.
-    const double r = draw * kDrawScale;
-    double sum = 0.0;
-    const std::span<const CWordLink> links = m_links[k].Links();
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        sum += static_cast<double>(links[i].m_nCount) / static_cast<double>(m_nLinkTotal[k]);
-        if (r <= sum) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    return PositionForDraw(m_links[k].Links(), static_cast<double>(m_nLinkTotal[k]), draw,
+                           [](const CWordLink& link) { return link.m_nCount; });
 }

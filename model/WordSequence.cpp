@@ -26,3 +26,12 @@ std::optional<std::size_t> CWordSequence::NextOccurrence(std::uint32_t entry, st
     }
     return std::nullopt;
 }
+
+std::vector<const CWordSequence*> PointersTo(std::span<const CWordSequence> sequences) {
+    std::vector<const CWordSequence*> pointers;
+    pointers.reserve(sequences.size());
+    for (const CWordSequence& sequence : sequences) {
+        pointers.push_back(&sequence);
+    }
+    return pointers;
+}

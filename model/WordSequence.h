@@ -33,3 +33,6 @@ public:
 private:
     std::vector<std::uint32_t> m_words;
 };
+
+// Pointers to each of sequences, in order, as a list of texts is handed on.
+std::vector<const CWordSequence*> PointersTo(std::span<const CWordSequence> sequences);

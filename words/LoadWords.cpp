@@ -43,14 +43,9 @@ std::optional<std::uint64_t> FileSize(const std::string& path) {
     return error ? std::nullopt : std::optional(size);
 }
 
-}  // namespace
-
-std::string DescribeText(const std::string& path) {
-    return path == "-" ? "standard input" : "'" + path + "'";
-}
-
-void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule,
-               CWordSequence* sequence, const std::string& encoding) {
+// Reads the text at path into words as LoadWords does, without clearing words first.
+void ReadText(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule,
+              CWordSequence* sequence, const std::string& encoding) {
     const bool standardInput = path == "-";
     CStdioFile file;
     if (!(standardInput ? file.OpenStandardInput() : file.OpenAnyFile(path))) {
@@ -62,7 +57,6 @@ void LoadWords(const std::string& path, CWordTable& words, std::ostream* termina
             progress.emplace(*terminal, path, *size);
         }
     }
-    words.Clear();
     CReadWatch watch;
     if (progress) {
         watch.progress = [&progress](std::uint64_t bytes) { progress->Show(bytes); };
@@ -80,5 +74,32 @@ void LoadWords(const std::string& path, CWordTable& words, std::ostream* termina
     } catch (const CFileException& error) {
         throw CWordsError("cannot read " + DescribeText(path) + ": " +
                           std::strerror(error.m_lOsError));
+    }
+}
+
+}  // namespace
+
+std::string DescribeText(const std::string& path) {
+    return path == "-" ? "standard input" : "'" + path + "'";
+}
+
+void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule,
+               CWordSequence* sequence, const std::string& encoding) {
+    words.Clear();
+    ReadText(path, words, terminal, rule, sequence, encoding);
+}
+
+void LoadTexts(std::span<const std::string> paths, CWordTable& words, std::ostream* terminal,
+               EWordRule rule, std::vector<CWordSequence>* sequences, const std::string& encoding) {
+    words.Clear();
+    if (sequences != nullptr) {
+        sequences->assign(paths.size(), {});
+    }
+    for (std::size_t t = 0; t < paths.size(); ++t) {
+        if (t > 0) {
+            words.BeginText();
+        }
+        ReadText(paths[t], words, terminal, rule, sequences != nullptr ? &(*sequences)[t] : nullptr,
+                 encoding);
     }
 }

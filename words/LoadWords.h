@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "loader/ReadWords.h"
 #include "model/WordSequence.h"
@@ -25,3 +27,9 @@ std::string DescribeText(const std::string& path);
 void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal,
                EWordRule rule = EWordRule::Bytes, CWordSequence* sequence = nullptr,
                const std::string& encoding = {});
+
+// The same for several texts, read into words one after the other as texts of their
+// own (CWordTable::BeginText), each with its progress line. sequences, when given,
+// get each text's words in order, one a path.
+void LoadTexts(std::span<const std::string> paths, CWordTable& words, std::ostream* terminal,
+               EWordRule rule, std::vector<CWordSequence>* sequences, const std::string& encoding);

@@ -1,21 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
+#include "model/WordTable.h"
 #include "words/WordsError.h"
 
 namespace {
 
-// A whole number of at least least; else an error that says option needs what.
+// The longest context a walk draws after.
+constexpr std::uint64_t kMaxContext = 3;
+
+// A whole number from least to most; else an error that says option needs what.
 std::uint64_t ParseWhole(std::string_view option, std::string_view text, std::uint64_t least,
-                         std::string_view what) {
+                         std::string_view what, std::uint64_t most = UINT64_MAX) {
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || number < least) {
+    if (error != std::errc{} || end != text.data() + text.size() || number < least ||
+        number > most) {
         throw CWordsError(std::string(option) + " needs " + std::string(what) + ", not '" +
                           std::string(text) + "'");
     }
@@ -53,18 +63,17 @@ void SetOutput(CWordsOptions& options, EWordsOutput output) {
 
 CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     CWordsOptions options;
-    bool hasPath = false;
+    std::vector<std::string> paths;
     bool onlyFiles = false;
     bool hasWidth = false;
+    bool hasContext = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (onlyFiles || arg == "-" || !arg.starts_with('-')) {
-            if (hasPath) {
-                throw CWordsError("more than one FILE given ('" + options.m_strPath + "' and '" +
-                                  std::string(arg) + "')");
+            if (arg == "-" && std::find(paths.begin(), paths.end(), "-") != paths.end()) {
+                throw CWordsError("standard input (-) can be given only once");
             }
-            options.m_strPath = arg;
-            hasPath = true;
+            paths.emplace_back(arg);
             continue;
         }
         // "--walk N" and "--walk=N" alike.
@@ -75,7 +84,7 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
         }
         const bool takesValue = arg == "--walk" || arg == "--from" || arg == "--seed" ||
                                 arg == "--page" || arg == "--contexts" || arg == "--width" ||
-                                arg == "--encoding";
+                                arg == "--encoding" || arg == "--context";
         if (value && !takesValue) {
             throw CWordsError("option '" + std::string(arg) + "' takes no value");
         }
@@ -119,6 +128,10 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
         } else if (arg == "--width") {
             options.m_nWidth = ParseWhole(arg, *value, 0, "a whole number of words");
             hasWidth = true;
+        } else if (arg == "--context") {
+            options.m_nContext =
+                static_cast<int>(ParseWhole(arg, *value, 1, "1, 2 or 3 words", kMaxContext));
+            hasContext = true;
         } else if (arg == "--csv") {
             SetOutput(options, EWordsOutput::Csv);
         } else if (arg == "--unicode") {
@@ -141,6 +154,16 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     if (options.m_seed && options.m_output != EWordsOutput::Walk) {
         throw CWordsError("--seed needs --walk");
     }
+    if (hasContext && options.m_output != EWordsOutput::Walk) {
+        throw CWordsError("--context needs --walk");
+    }
+    if (paths.size() > CWordTable::MAX_TEXTS) {
+        throw CWordsError("at most " + std::to_string(CWordTable::MAX_TEXTS) +
+                          " FILEs make one model, not " + std::to_string(paths.size()));
+    }
+    if (!paths.empty()) {
+        options.m_paths = std::move(paths);
+    }
     if (hasWidth && options.m_output != EWordsOutput::Contexts) {
         throw CWordsError("--width needs --contexts");
     }
@@ -160,11 +183,15 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
 std::string_view UsageText() {
     return R"(Usage: pelmarshuffle-words [--unicode] [--encoding NAME]
                            [--tsv | --pairs | --summary
-                           | --walk N [--from WORD] [--seed N] | --page N
-                           | --contexts WORD [--width N] | --csv] [--by-count] [FILE]
+                           | --walk N [--from WORD] [--seed N] [--context N]
+                           | --page N | --contexts WORD [--width N] | --csv]
+                           [--by-count] [FILE...]
 Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
 or /dev/fd/N is read to its end), cuts it into words as PelmarShuffle does and
-prints what its word model holds.
+prints what its word model holds. Up to 8 FILEs make one model, no pairing of
+words crossing from one file into the next: --page and --contexts read the
+first FILE's words, and --tsv gains a column of the files each word occurs in
+(1,3: the first and the third).
 
 With no option, prints one row per distinct word: its share of all word
 occurrences in percent, the word and its count, as PelmarShuffle lists them.
@@ -183,6 +210,10 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
   --from WORD     start the walk at WORD instead
   --seed N        start the walk's generator from N (0 to 4294967295): each seed
                   gives its own walk, the same every time; without it, seed 1
+  --context N     draw each next word of the walk from the words that followed
+                  its last N words (1, 2 or 3; default 1) wherever they stood
+                  together, or, where they never had a follower, its last N-1,
+                  down to the last word alone
   --page N        print the words of page N (from 1) as the window shows
                   them: 440 words a page, one line per line of 20 words
   --contexts WORD print every occurrence of WORD in its context, in text

@@ -6,22 +6,25 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the companion prints of a text.
 enum class EWordsOutput { Rows, Tsv, Pairs, Summary, Walk, Page, Contexts, Csv, Help, Version };
 
 struct CWordsOptions {
     EWordsOutput m_output = EWordsOutput::Rows;
-    std::string m_strPath = "Pelmar.txt";  // "-" is standard input
-    std::uint64_t m_nWalkLength = 0;       // with Walk: at least 1
-    std::optional<std::string> m_from;     // with Walk: the first word, made as the text's are
-    std::optional<std::uint32_t> m_seed;   // with Walk: the generator's start
-    std::uint64_t m_nPage = 0;             // with Page: from 1
-    std::string m_strWord;                 // with Contexts: made as the text's words are
-    std::uint64_t m_nWidth = 8;            // with Contexts: words either side
-    bool m_bByCount = false;               // with Rows, Tsv, Pairs: largest count first
-    bool m_bUnicode = false;               // words of Unicode letters instead of ASCII bytes
-    std::string m_strEncoding;             // with Unicode letters: a known encoding, or empty
+    // One model of them all, at most CWordTable::MAX_TEXTS; "-", standard input, once.
+    std::vector<std::string> m_paths = {"Pelmar.txt"};
+    std::uint64_t m_nWalkLength = 0;      // with Walk: at least 1
+    int m_nContext = 1;                   // with Walk: the words each next one follows, 1 to 3
+    std::optional<std::string> m_from;    // with Walk: the first word, made as the text's are
+    std::optional<std::uint32_t> m_seed;  // with Walk: the generator's start
+    std::uint64_t m_nPage = 0;            // with Page: from 1
+    std::string m_strWord;                // with Contexts: made as the text's words are
+    std::uint64_t m_nWidth = 8;           // with Contexts: words either side
+    bool m_bByCount = false;              // with Rows, Tsv, Pairs: largest count first
+    bool m_bUnicode = false;              // words of Unicode letters instead of ASCII bytes
+    std::string m_strEncoding;            // with Unicode letters: a known encoding, or empty
 };
 
 // Reads the arguments after the program's name. --help and --version end the

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/WordSequence.h"
 #include "model/WordTable.h"
@@ -18,8 +19,11 @@ enum class EReportOrder { Listed, ByCount };
 void WriteRows(std::ostream& out, const CWordTable& words, EReportOrder order);
 
 // A header "word<TAB>count<TAB>share", then word, count and share in percent ("%.6f")
-// of each entry in first-seen order, or by count.
-void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order);
+// of each entry in first-seen order, or by count. With texts, one a word by entry
+// position, bit t for the text t it occurs in, a last column "texts" lists them from
+// 1, joined by commas.
+void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order,
+              const std::vector<std::uint32_t>* texts = nullptr);
 
 // A header "word<TAB>next<TAB>count", then each successor link: the entry's word,
 // the word that followed it and how often. Entries in first-seen order, each one's

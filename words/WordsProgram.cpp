@@ -1,16 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordsProgram.h"
 
+#include <cstdint>
 #include <exception>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
+#include "model/SequenceContexts.h"
 #include "model/WordTable.h"
 #include "words/LoadWords.h"
 #include "words/Reports.h"
 #include "words/Walk.h"
 #include "words/WordsError.h"
+
+namespace {
+
+// How messages name the texts at paths together: 'a.txt', 'a.txt' and 'b.txt', ...
+std::string DescribeTexts(const std::vector<std::string>& paths) {
+    std::string texts = DescribeText(paths.front());
+    for (std::size_t t = 1; t < paths.size(); ++t) {
+        texts += (t + 1 == paths.size() ? " and " : ", ") + DescribeText(paths[t]);
+    }
+    return texts;
+}
+
+// The texts each entry of words occurs in, by entry position, bit t for text t.
+std::vector<std::uint32_t> TextsOfEntries(const CWordTable& words,
+                                          const std::vector<CWordSequence>& sequences) {
+    std::vector<std::uint32_t> texts(words.Entries().size(), 0);
+    for (std::size_t t = 0; t < sequences.size(); ++t) {
+        for (const std::uint32_t position : sequences[t].Words()) {
+            texts[position] |= 1U << t;
+        }
+    }
+    return texts;
+}
+
+// A hint on err where the text at path reads better another way than options read it.
+void Hint(const std::string& path, const CWordsOptions& options, const CWordTable& words,
+          std::ostream& err) {
+    // Standard input cannot be read a second time to look.
+    if (path == "-") {
+        return;
+    }
+    const std::string text = DescribeText(path);
+    if (options.m_bUnicode) {
+        if (options.m_strEncoding.empty() && FileReadsAsWindows1252(path)) {
+            err << "pelmarshuffle-words: " << text << ": " << WINDOWS_1252_NOTICE << '\n';
+        }
+    } else if (words.Entries().empty() && FileHasUnicodeWords(path)) {
+        err << "pelmarshuffle-words: " << text
+            << " has no words of the letters A to Z; --unicode reads its other letters as words\n";
+    } else if (const std::string misread = FileByteRuleMisreads(path); !misread.empty()) {
+        err << "pelmarshuffle-words: " << text << ": " << misread << "; --unicode reads it\n";
+    }
+}
+
+}  // namespace
 
 void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err,
               std::ostream* terminal) {
@@ -25,18 +74,23 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             break;
     }
     CWordTable words;
-    // Only pages and contexts need the words in order.
-    CWordSequence sequence;
-    const bool inOrder =
-        options.m_output == EWordsOutput::Page || options.m_output == EWordsOutput::Contexts;
-    LoadWords(options.m_strPath, words, terminal,
-              options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
-              inOrder ? &sequence : nullptr, options.m_strEncoding);
+    const std::vector<std::string>& paths = options.m_paths;
+    // Only pages and contexts, walks after longer contexts and the texts of each word
+    // need the words in order.
+    const bool inOrder = options.m_output == EWordsOutput::Page ||
+                         options.m_output == EWordsOutput::Contexts ||
+                         (options.m_output == EWordsOutput::Walk && options.m_nContext > 1) ||
+                         (options.m_output == EWordsOutput::Tsv && paths.size() > 1);
+    std::vector<CWordSequence> sequences;
+    LoadTexts(paths, words, terminal, options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
+              inOrder ? &sequences : nullptr, options.m_strEncoding);
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
-        case EWordsOutput::Tsv:
-            WriteTsv(out, words, order);
+        case EWordsOutput::Tsv: {
+            const std::vector<std::uint32_t> texts = TextsOfEntries(words, sequences);
+            WriteTsv(out, words, order, paths.size() > 1 ? &texts : nullptr);
             break;
+        }
         case EWordsOutput::Pairs:
             WritePairs(out, words, order);
             break;
@@ -44,20 +98,25 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             WriteSummary(out, words);
             break;
         case EWordsOutput::Walk: {
-            const CWordEntry& start =
-                WalkStart(words, options.m_from, DescribeText(options.m_strPath));
+            const CWordEntry& start = WalkStart(words, options.m_from, DescribeTexts(paths));
+            std::vector<CSequenceContexts> contexts;
+            const std::vector<const CWordSequence*> texts = PointersTo(sequences);
+            for (int n = 2; n <= options.m_nContext; ++n) {
+                contexts.emplace_back(n, texts);
+            }
             // Without a seed the walk draws from the process's one sequence, as the
             // window program's reshuffle does.
             CRandom seeded(options.m_seed.value_or(1));
-            WriteWalk(out, start, options.m_nWalkLength, options.m_seed ? seeded : ProcessRandom());
+            WriteWalk(out, words, start, options.m_nWalkLength,
+                      options.m_seed ? seeded : ProcessRandom(), contexts);
             break;
         }
         case EWordsOutput::Page:
-            WritePage(out, words, sequence, options.m_nPage, DescribeText(options.m_strPath));
+            WritePage(out, words, sequences.front(), options.m_nPage, DescribeText(paths.front()));
             break;
         case EWordsOutput::Contexts:
-            WriteContexts(out, words, sequence, options.m_strWord, options.m_nWidth,
-                          DescribeText(options.m_strPath));
+            WriteContexts(out, words, sequences.front(), options.m_strWord, options.m_nWidth,
+                          DescribeText(paths.front()));
             break;
         case EWordsOutput::Csv:
             WriteCsv(out, words);
@@ -66,21 +125,8 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             WriteRows(out, words, order);
             break;
     }
-    // Standard input cannot be read a second time to look.
-    if (options.m_strPath == "-") {
-        return;
-    }
-    const std::string text = DescribeText(options.m_strPath);
-    if (options.m_bUnicode) {
-        if (options.m_strEncoding.empty() && FileReadsAsWindows1252(options.m_strPath)) {
-            err << "pelmarshuffle-words: " << text << ": " << WINDOWS_1252_NOTICE << '\n';
-        }
-    } else if (words.Entries().empty() && FileHasUnicodeWords(options.m_strPath)) {
-        err << "pelmarshuffle-words: " << text
-            << " has no words of the letters A to Z; --unicode reads its other letters as words\n";
-    } else if (const std::string misread = FileByteRuleMisreads(options.m_strPath);
-               !misread.empty()) {
-        err << "pelmarshuffle-words: " << text << ": " << misread << "; --unicode reads it\n";
+    for (const std::string& path : paths) {
+        Hint(path, options, words, err);
     }
 }
 

@@ -7,12 +7,12 @@
 
 #include "words/Options.h"
 
-// Does what options ask: loads the text and prints it as rows, TSV, pairs, summary
-// or walk on out, or prints the help or the version. A walk draws from a generator
-// started from its seed, else from the process's generator. Nothing reaches out
-// before the text has loaded and the walk's start is known, so a failure (raised as
-// for LoadWords and WalkStart) leaves out empty. A text that has no words only by
-// the byte rule gets a one-line hint on err.
+// Does what options ask: loads the texts into one model and prints it as rows, TSV,
+// pairs, summary or walk on out, or prints the help or the version. A walk draws from
+// a generator started from its seed, else from the process's generator. Nothing
+// reaches out before the texts have loaded and the walk's start is known, so a
+// failure (raised as for LoadTexts and WalkStart) leaves out empty. A text that has
+// no words only by the byte rule gets a one-line hint on err.
 void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err,
               std::ostream* terminal);
 

@@ -12,6 +12,7 @@
 
 #include "loader/ReadWords.h"
 #include "model/Random.h"
+#include "model/SequenceContexts.h"
 #include "platform/StdioFile.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
@@ -94,6 +95,31 @@ TEST_F(LoadedModelTest, RealTextsLoadExactly) {
         }
     }
     EXPECT_GT(texts, 0) << "no texts in /usr/share/common-licenses";
+}
+
+TEST_F(LoadedModelTest, TwoRealTextsMergeAndTheirContextsCountExactly) {
+    const std::string paths[] = {PELMAR_SAMPLE_TEXT, "/usr/share/common-licenses/GPL-3"};
+    CWordTable table;
+    std::vector<CWordSequence> sequences(std::size(paths));
+    std::vector<std::vector<std::string>> texts;
+    for (std::size_t t = 0; t < std::size(paths); ++t) {
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(paths[t])) << paths[t];
+        if (t > 0) {
+            table.BeginText();
+        }
+        ReadIntoTable(file, EWordRule::Bytes, table, nullptr, [&](CWordEntry*) {
+            sequences[t].Add(static_cast<std::uint32_t>(table.LastPosition()));
+        });
+        texts.push_back(WordsOf(Bytes(paths[t]), EWordRule::Bytes));
+    }
+    ASSERT_EQ(FirstTextsFault(table, texts), "");
+    const std::vector<const CWordSequence*> pointers = PointersTo(sequences);
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        const CSequenceContexts contexts(n, pointers);
+        EXPECT_EQ(FirstContextsFault(contexts, table, texts, 29), "");
+    }
 }
 
 TEST_F(LoadedModelTest, ALargeVocabularyLoadsExactly) {

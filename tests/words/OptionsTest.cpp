@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,12 +51,21 @@ TEST(OptionsTest, ReadsEachOutputAndItsValues) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         const CWordsOptions options = Parse(c.args);
         EXPECT_EQ(options.m_output, c.output);
-        EXPECT_EQ(options.m_strPath, c.path);
+        EXPECT_EQ(options.m_paths, std::vector<std::string>{c.path});
+        EXPECT_EQ(options.m_nContext, 1);
         EXPECT_EQ(options.m_nWalkLength, c.walkLength);
         EXPECT_EQ(options.m_from, c.from);
         EXPECT_EQ(options.m_seed, c.seed);
         EXPECT_EQ(options.m_bByCount, c.byCount);
     }
+}
+
+TEST(OptionsTest, ReadsSeveralFilesInOrderAndTheWalksContext) {
+    const CWordsOptions options =
+        Parse({"a.txt", "--walk", "3", "-", "--context=3", "--", "-b.txt"});
+    EXPECT_EQ(options.m_paths, (std::vector<std::string>{"a.txt", "-", "-b.txt"}));
+    EXPECT_EQ(options.m_nContext, 3);
+    EXPECT_EQ(Parse({"--context", "2", "--walk", "1"}).m_nContext, 2);
 }
 
 TEST(OptionsTest, UnicodeLettersMakeTheWalksFirstWordAsTheTextsWords) {

@@ -54,7 +54,7 @@ TEST_F(ReportsTest, RowsAreTheProbabilityRowsOneALine) {
 }
 
 TEST_F(ReportsTest, TsvListsWordsInFirstSeenOrder) {
-    EXPECT_EQ(Written(WriteTsv, EReportOrder::Listed),
+    EXPECT_EQ(Written(WriteTsv, EReportOrder::Listed, nullptr),
               "word\tcount\tshare\n"
               "the\t4\t33.333333\n"
               "cat\t1\t8.333333\n"
@@ -89,7 +89,7 @@ TEST_F(ReportsTest, ByCountPutsTheLargestFirstAndKeepsFirstSeenOrderForTies) {
               "8.3333 - don't-care  (1)\n"
               "8.3333 - cats  (1)\n"
               "8.3333 - end  (1)\n");
-    EXPECT_EQ(Written(WriteTsv, EReportOrder::ByCount),
+    EXPECT_EQ(Written(WriteTsv, EReportOrder::ByCount, nullptr),
               "word\tcount\tshare\n"
               "the\t4\t33.333333\n"
               "saw\t2\t16.666667\n"
@@ -122,15 +122,15 @@ TEST_F(ReportsTest, AnEmptyTextHasAHeaderAndZeros) {
     const TempFile empty(" ,;\n");
     LoadWords(empty.Path(), m_words, nullptr);
     EXPECT_EQ(Written(WriteRows, EReportOrder::Listed), "");
-    EXPECT_EQ(Written(WriteTsv, EReportOrder::Listed), "word\tcount\tshare\n");
+    EXPECT_EQ(Written(WriteTsv, EReportOrder::Listed, nullptr), "word\tcount\tshare\n");
     EXPECT_EQ(Written(WritePairs, EReportOrder::ByCount), "word\tnext\tcount\n");
     EXPECT_EQ(Written(WriteSummary), "occurrences 0\ndistinct 0\npairs 0\n");
 }
 
-std::string Walk(const CWordEntry& start, std::uint64_t length) {
+std::string Walk(const CWordTable& words, const CWordEntry& start, std::uint64_t length) {
     CRandom random;
     std::ostringstream out;
-    WriteWalk(out, start, length, random);
+    WriteWalk(out, words, start, length, random);
     return out.str();
 }
 
@@ -139,11 +139,11 @@ TEST_F(ReportsTest, AWalkFollowsTheDrawsAndStopsWhereNoWordFollows) {
     // and end 1, so 41 takes cat and 26500 (r = 0.81) takes end, which nothing follows.
     const CWordEntry& first = WalkStart(m_words, std::nullopt, "'fixture'");
     EXPECT_EQ(first.Text(), "the");
-    EXPECT_EQ(Walk(first, 100), "the cat saw the end\n");
-    EXPECT_EQ(Walk(first, 3), "the cat saw\n");
-    EXPECT_EQ(Walk(first, 1), "the\n");
+    EXPECT_EQ(Walk(m_words, first, 100), "the cat saw the end\n");
+    EXPECT_EQ(Walk(m_words, first, 3), "the cat saw\n");
+    EXPECT_EQ(Walk(m_words, first, 1), "the\n");
     // From dog (the 1, saw 1): 41 takes the, 18467 (r = 0.56) takes dog.
-    EXPECT_EQ(Walk(WalkStart(m_words, "dog", "'fixture'"), 5), "dog the dog the end\n");
+    EXPECT_EQ(Walk(m_words, WalkStart(m_words, "dog", "'fixture'"), 5), "dog the dog the end\n");
 }
 
 TEST_F(ReportsTest, AWalkNeedsAStartInTheText) {

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <new>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -330,7 +332,17 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{"--walk", "2", "--by-count", text.Path()},
          "--by-count orders the rows, --tsv or --pairs, not --summary, --walk, --page, "
          "--contexts or --csv"},
-        {{"a.txt", "b.txt"}, "more than one FILE given ('a.txt' and 'b.txt')"},
+        {{"a", "b", "c", "d", "e", "f", "g", "h", "i"}, "at most 8 FILEs make one model, not 9"},
+        {{text.Path(), "-", "-"}, "standard input (-) can be given only once"},
+        {{text.Path(), "/nonexistent/book.txt"},
+         "cannot open '/nonexistent/book.txt': No such file or directory"},
+        {{"--walk", "3", "--context", "0"}, "--context needs 1, 2 or 3 words, not '0'"},
+        {{"--walk", "3", "--context=4"}, "--context needs 1, 2 or 3 words, not '4'"},
+        {{"--walk", "3", "--context", "two"}, "--context needs 1, 2 or 3 words, not 'two'"},
+        {{"--context", "2", text.Path()}, "--context needs --walk"},
+        {{"--tsv", "--context", "2", text.Path()}, "--context needs --walk"},
+        {{"--walk", "3", "--from", "zebra", text.Path(), empty.Path()},
+         "the word 'zebra' does not occur in '" + text.Path() + "' and '" + empty.Path() + "'"},
         {{"--walk", "3", "--from", "Zebra", text.Path()},
          "the word 'zebra' does not occur in '" + text.Path() + "'"},
         {{"--walk", "3", empty.Path()}, "'" + empty.Path() + "' holds no words to walk"},
@@ -501,6 +513,127 @@ TEST_F(WordsProgramTest, CsvListsTheWordTableLargestCountFirst) {
               "b,3,50.0000,2,2\r\n"
               "a,2,33.3333,1,1\r\n"
               "c,1,16.6667,1,1\r\n");
+}
+
+// Texts of letter words from a vocabulary of vocabulary, length words each: "a b c" as
+// the file's bytes, and the words as the byte rule reads them.
+std::vector<std::vector<std::string>> LetterTexts(std::uint32_t seed, int count, int vocabulary,
+                                                  int length) {
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> pick(0, vocabulary - 1);
+    std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(count));
+    for (std::vector<std::string>& words : texts) {
+        for (int i = 0; i < length; ++i) {
+            words.push_back(NthWord(pick(generator)));
+        }
+    }
+    return texts;
+}
+
+std::string JoinedWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+// The walk of length words through texts after contexts of up to context words, drawn
+// from a generator started from seed as the reference model weighs them. fallbacks
+// counts the draws that fell back from the longest context the walk had.
+std::string ReferenceWalk(const std::vector<std::vector<std::string>>& texts, std::size_t context,
+                          std::uint32_t seed, std::size_t length, int& fallbacks) {
+    const ReferenceModel model(texts);
+    std::vector<ReferenceContexts> contexts;
+    for (std::size_t n = 2; n <= context; ++n) {
+        contexts.emplace_back(n, texts);
+    }
+    CRandom random(seed);
+    std::vector<std::string> walk = {texts.front().front()};
+    while (walk.size() < length) {
+        const int draw = random.Next();
+        const std::string* next = nullptr;
+        bool drawn = false;
+        for (std::size_t n = std::min(context, walk.size()); n >= 2 && !drawn; --n) {
+            const ReferenceContexts::Sequence last(walk.end() - static_cast<std::ptrdiff_t>(n),
+                                                   walk.end());
+            const auto found = contexts[n - 2].sequences.find(last);
+            if (found != contexts[n - 2].sequences.end() &&
+                !found->second.links[LINK_SUCC].empty()) {
+                next = ReferenceModel::Draw(found->second.links[LINK_SUCC], draw);
+                drawn = true;
+            } else {
+                ++fallbacks;
+            }
+        }
+        if (!drawn) {
+            next = model.NeighbourForDraw(walk.back(), LINK_SUCC, draw);
+        }
+        if (next == nullptr) {
+            break;
+        }
+        walk.push_back(*next);
+    }
+    return JoinedWords(walk) + "\n";
+}
+
+TEST_F(WordsProgramTest, SeveralFilesMakeOneModelWithoutPairingsAcrossThem) {
+    // "dog" ends the first and begins the second, "end" ends the second and begins the third.
+    const TempFile a("The cat saw the dog."), b("dog the end"), c("end END");
+    const ProgramRun tsv = RunProgram({"--tsv", a.Path(), b.Path(), c.Path()});
+    EXPECT_EQ(tsv.status, 0);
+    EXPECT_EQ(tsv.out,
+              "word\tcount\tshare\ttexts\n"
+              "the\t3\t30.000000\t1,2\ncat\t1\t10.000000\t1\nsaw\t1\t10.000000\t1\n"
+              "dog\t2\t20.000000\t1,2\nend\t3\t30.000000\t2,3\n");
+    EXPECT_EQ(RunProgram({"--summary", a.Path(), b.Path(), c.Path()}).out,
+              "occurrences 10\ndistinct 5\npairs 7\n");
+    // Standard input as one of them, in its place.
+    EXPECT_EQ(RunProgram({"--tsv", a.Path(), "-", c.Path()}, "dog the end").out, tsv.out);
+    // Pages and contexts read the first file's words.
+    EXPECT_EQ(RunProgram({"--page", "1", a.Path(), b.Path()}).out, "the cat saw the dog\n");
+    EXPECT_EQ(RunProgram({"--contexts", "end", c.Path(), b.Path()}).out,
+              RunProgram({"--contexts", "end", c.Path()}).out);
+
+    // Larger texts: every pairing in order with its count, as the reference counts them.
+    const auto texts = LetterTexts(7, 3, 30, 2000);
+    const TempFile first(JoinedWords(texts[0])), second(JoinedWords(texts[1])),
+        third(JoinedWords(texts[2]));
+    const ReferenceModel model(texts);
+    std::string pairs = "word\tnext\tcount\n";
+    for (const std::string& word : model.order) {
+        for (const auto& [next, count] : model.entries.at(word).links[LINK_SUCC]) {
+            pairs += word + '\t' + next + '\t' + std::to_string(count) + '\n';
+        }
+    }
+    EXPECT_EQ(RunProgram({"--pairs", first.Path(), second.Path(), third.Path()}).out, pairs);
+}
+
+TEST_F(WordsProgramTest, WalksAfterLongerContextsFollowTheReferenceAndItsFallbacks) {
+    // Few words, so that sequences recur; short texts, so that some of their ends had
+    // no successor and the walk falls back from them.
+    const auto texts = LetterTexts(11, 3, 7, 40);
+    const TempFile first(JoinedWords(texts[0])), second(JoinedWords(texts[1])),
+        third(JoinedWords(texts[2]));
+    int fallbacks = 0;
+    for (const std::uint32_t seed : {1u, 2u, 99u, 4'000'000'000u}) {
+        const std::string seedText = std::to_string(seed);
+        const std::vector<std::string> walk = {"--walk",     "400",         "--seed",    seedText,
+                                               first.Path(), second.Path(), third.Path()};
+        auto withContext = [&](const std::string& context) {
+            std::vector<std::string> args = walk;
+            args.insert(args.begin(), {"--context", context});
+            return RunProgram(args);
+        };
+        EXPECT_EQ(withContext("1").out, RunProgram(walk).out) << seed;
+        for (const std::size_t context : {2u, 3u}) {
+            SCOPED_TRACE("seed " + seedText + ", context " + std::to_string(context));
+            const ProgramRun run = withContext(std::to_string(context));
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.out, ReferenceWalk(texts, context, seed, 400, fallbacks));
+        }
+    }
+    EXPECT_GT(fallbacks, 0) << "no walk fell back to a shorter context";
 }
 
 }  // namespace
