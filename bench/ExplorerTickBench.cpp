@@ -23,7 +23,7 @@ public:
     using CPelmarShuffleView::OnTimer;
 };
 
-enum Text { kSample, kZipf, kLarge };
+enum Text { kSample, kZipf, kLarge, kMillion };
 
 // The point size at which "the" is height pixels tall, measured on window.
 int PointsForHeight(CWnd& window, int height) {
@@ -44,10 +44,13 @@ int PointsForHeight(CWnd& window, int height) {
 // larger and the same picture is drawn larger.
 class ShownView {
 public:
-    explicit ShownView(Text text, int zoomPercent = 100) {
-        m_view.LoadText(text == kSample ? PELMAR_SAMPLE_TEXT
-                                        : WriteFile(ZipfWords(text == kLarge ? 400 : 0,
-                                                              text == kLarge ? 150 : 0)));
+    // context: the words of context neighbours are drawn from, counted with the text.
+    explicit ShownView(Text text, int zoomPercent = 100, int context = 1) {
+        m_view.SetContextWords(context);
+        m_view.LoadText(text == kSample    ? PELMAR_SAMPLE_TEXT
+                        : text == kMillion ? WriteFile(ZipfWords(0, 0, 1'070'000, 50'000))
+                                           : WriteFile(ZipfWords(text == kLarge ? 400 : 0,
+                                                                 text == kLarge ? 150 : 0)));
         m_view.SetZoom(zoomPercent / 100.0);
         m_view.resize(640 * zoomPercent / 100, 480 * zoomPercent / 100);
         m_view.show();
@@ -58,16 +61,19 @@ public:
     BenchView& View() { return m_view; }
 
 private:
-    // 20,000 words, of which "the" and "of" are as tall as asked (0: as few as happen).
-    std::string ZipfWords(int theHeight, int ofHeight) {
-        constexpr int kWords = 20'000;
+    // kWords words of a vocabulary, of which "the" and "of" are as tall as asked (0: as
+    // few as happen).
+    std::string ZipfWords(int theHeight, int ofHeight, std::size_t kWords = 20'000,
+                          std::size_t vocabulary = 2'000) {
         // A share of s thousandths is 12 + s points.
         const auto count = [this](int height) {
-            return height == 0 ? 0 : (PointsForHeight(m_view, height) - 12) * kWords / 1000;
+            return height == 0 ? 0
+                               : static_cast<std::size_t>(PointsForHeight(m_view, height) - 12) *
+                                     kWords / 1000;
         };
-        std::vector<std::string> words(static_cast<std::size_t>(count(theHeight)), "the");
-        words.resize(words.size() + static_cast<std::size_t>(count(ofHeight)), "of");
-        CZipfText text(2'000);
+        std::vector<std::string> words(count(theHeight), "the");
+        words.resize(words.size() + count(ofHeight), "of");
+        CZipfText text(vocabulary);
         while (words.size() < kWords) {
             const std::string& word = text.NextWord();
             if (theHeight == 0 || (word != "the" && word != "of")) {
@@ -119,8 +125,8 @@ void TimeEach(benchmark::State& state, Step step) {
 // One tick with a word near the middle hovered in focus mode: the reshuffle and a full
 // paint. Large words from the lines below may take the hover; any line will do. The
 // hovered line, drawn twice, holds words of the largest size.
-void TimeTicks(benchmark::State& state, Text text, int zoomPercent) {
-    ShownView shown(text, zoomPercent);
+void TimeTicks(benchmark::State& state, Text text, int zoomPercent, int context = 1) {
+    ShownView shown(text, zoomPercent, context);
     BenchView& view = shown.View();
     const CRect rect = view.Lines()[10][text == kLarge ? 0 : 9]->GetRect();
     const QPoint at = view.Geometry().ToWindow(CPoint{rect.left + 1, (rect.top + rect.bottom) / 2});
@@ -151,6 +157,12 @@ void BM_ZoomedTick(benchmark::State& state) {
     TimeTicks(state, static_cast<Text>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
+// A tick on a text of 1,070,000 words with neighbours drawn from 1, 2 or 3 words of
+// context.
+void BM_ContextTick(benchmark::State& state) {
+    TimeTicks(state, kMillion, 100, static_cast<int>(state.range(0)));
+}
+
 // A pointer move that hits nothing: every one of the 440 words is tested.
 void BM_PointerMoveMiss(benchmark::State& state) {
     ShownView shown(kSample);
@@ -168,6 +180,12 @@ BENCHMARK(BM_Tick)
 BENCHMARK(BM_ZoomedTick)
     ->ArgNames({"text", "zoom"})
     ->ArgsProduct({{kSample, kLarge}, {100, 200, 300}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0);
+BENCHMARK(BM_ContextTick)
+    ->ArgName("context")
+    ->Arg(1)
+    ->Arg(3)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3.0);
 BENCHMARK(BM_PointerMoveMiss)->Unit(benchmark::kMicrosecond);

@@ -150,9 +150,35 @@ void BM_LoadDistinctWords(benchmark::State& state) {
     Load(state, WordsFile(state.range(0), state.range(1)));
 }
 
+// Add Text: the 1,000,000-word text added to itself, loaded once beforehand; the time
+// includes taking the shown text's words, as the window does before the work goes to
+// a thread. To be set against BM_LoadText/0.
+void BM_AddText(benchmark::State& state) {
+    const GeneratedFile& file = File(0);
+    CFakeWindow window;
+    const CLoadedText shown = CExploration::Load(file.Path(), EWordRule::Bytes, window);
+    if (shown.exploration == nullptr) {
+        state.SkipWithError("cannot load the generated file");
+        return;
+    }
+    for (auto _ : state) {
+        CLoadedText added = CExploration::Make(
+            {shown.exploration->TextSet(1), file.Path(), EWordRule::Bytes, {}, 1});
+        if (added.exploration == nullptr) {
+            state.SkipWithError("cannot add the generated file");
+            break;
+        }
+        state.PauseTiming();
+        added.exploration.reset();
+        state.ResumeTiming();
+    }
+    Report(state, file);
+}
+
 BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDistinctWords)
     ->ArgsProduct({{0, 1}, {100'000, 1'000'000}})
     ->ArgNames({"crafted", "words"})
