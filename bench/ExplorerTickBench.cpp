@@ -61,20 +61,20 @@ public:
     BenchView& View() { return m_view; }
 
 private:
-    // kWords words of a vocabulary, of which "the" and "of" are as tall as asked (0: as
+    // length words of a vocabulary, of which "the" and "of" are as tall as asked (0: as
     // few as happen).
-    std::string ZipfWords(int theHeight, int ofHeight, std::size_t kWords = 20'000,
+    std::string ZipfWords(int theHeight, int ofHeight, std::size_t length = 20'000,
                           std::size_t vocabulary = 2'000) {
         // A share of s thousandths is 12 + s points.
-        const auto count = [this](int height) {
+        const auto count = [this, length](int height) {
             return height == 0 ? 0
                                : static_cast<std::size_t>(PointsForHeight(m_view, height) - 12) *
-                                     kWords / 1000;
+                                     length / 1000;
         };
         std::vector<std::string> words(count(theHeight), "the");
         words.resize(words.size() + count(ofHeight), "of");
         CZipfText text(vocabulary);
-        while (words.size() < kWords) {
+        while (words.size() < length) {
             const std::string& word = text.NextWord();
             if (theHeight == 0 || (word != "the" && word != "of")) {
                 words.push_back(word);
