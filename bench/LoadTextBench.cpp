@@ -25,10 +25,11 @@ constexpr std::size_t kVocabulary = 50'000;
 // so that the benchmark never holds it whole.
 class GeneratedFile {
 public:
-    GeneratedFile(const std::string& name, std::int64_t minWords, std::int64_t minBytes)
+    GeneratedFile(const std::string& name, std::int64_t minWords, std::int64_t minBytes,
+                  std::uint32_t seed = 20261217)
         : m_path(std::filesystem::temp_directory_path() / name) {
         std::ofstream out(m_path, std::ios::binary);
-        CZipfText text(kVocabulary);
+        CZipfText text(kVocabulary, 0.7, seed);
         std::string chunk;
         std::int64_t written = 0;
         while (m_words < minWords || written < minBytes) {
@@ -65,10 +66,13 @@ private:
     std::int64_t m_words = 0;
 };
 
+// 0: a text of a million words; 1: one of 100 MB; 2: another million words, of another
+// vocabulary.
 const GeneratedFile& File(std::int64_t which) {
     static const GeneratedFile small("pelmar-bench-1M-words.txt", 1'000'000, 0);
     static const GeneratedFile large("pelmar-bench-100MB.txt", 0, 100'000'000);
-    return which == 0 ? small : large;
+    static const GeneratedFile other("pelmar-bench-1M-other-words.txt", 1'000'000, 0, 2027);
+    return which == 0 ? small : which == 1 ? large : other;
 }
 
 void Report(benchmark::State& state, const GeneratedFile& file) {
@@ -150,20 +154,21 @@ void BM_LoadDistinctWords(benchmark::State& state) {
     Load(state, WordsFile(state.range(0), state.range(1)));
 }
 
-// Add Text: the 1,000,000-word text added to itself, loaded once beforehand; the time
-// includes taking the shown text's words, as the window does before the work goes to
-// a thread. To be set against BM_LoadText/0.
+// Add Text: a 1,000,000-word text (File(range 0): the same again, whose pairings all
+// stand in the model already, or one of other words) added to the first, loaded once
+// beforehand; the time includes copying the shown model, as the window does before the
+// work goes to a thread. To be set against BM_LoadText of the text added.
 void BM_AddText(benchmark::State& state) {
-    const GeneratedFile& file = File(0);
+    const GeneratedFile& file = File(state.range(0));
     CFakeWindow window;
-    const CLoadedText shown = CExploration::Load(file.Path(), EWordRule::Bytes, window);
+    const CLoadedText shown = CExploration::Load(File(0).Path(), EWordRule::Bytes, window);
     if (shown.exploration == nullptr) {
         state.SkipWithError("cannot load the generated file");
         return;
     }
     for (auto _ : state) {
         CLoadedText added = CExploration::Make(
-            {shown.exploration->TextSet(1), file.Path(), EWordRule::Bytes, {}, 1});
+            {std::nullopt, file.Path(), EWordRule::Bytes, {}, 1, shown.exploration->Copy()});
         if (added.exploration == nullptr) {
             state.SkipWithError("cannot add the generated file");
             break;
@@ -177,8 +182,8 @@ void BM_AddText(benchmark::State& state) {
 
 BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddText)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDistinctWords)
     ->ArgsProduct({{0, 1}, {100'000, 1'000'000}})
     ->ArgNames({"crafted", "words"})

@@ -41,15 +41,20 @@ CLoadedText CExploration::Read(const std::string& path, EWordRule rule, const st
 }
 
 CLoadedText CExploration::Make(CTextRecipe recipe, CReadWatch watch) {
-    const bool reads = !recipe.base || !recipe.path.empty();
+    const bool alone = !recipe.base && recipe.copy == nullptr;  // a text loaded on its own
+    const bool reads = alone || !recipe.path.empty();
     if (reads && recipe.path.empty()) {
         return {nullptr, RegularFileError(ENOENT), nullptr};
     }
     try {
-        std::unique_ptr<CExploration> exploration;
-        if (recipe.base) {
+        std::unique_ptr<CExploration> exploration = std::move(recipe.copy);
+        if (exploration == nullptr && recipe.base) {
             exploration = Rebuilt(std::move(*recipe.base), watch);
+        }
+        if (exploration != nullptr) {
             if (reads) {
+                // The contexts counted are those of the texts without this one.
+                exploration->m_contexts.clear();
                 exploration->m_words.BeginText();
                 exploration->m_paths.push_back(recipe.path);
                 exploration->m_sequences.emplace_back();
@@ -67,7 +72,7 @@ CLoadedText CExploration::Make(CTextRecipe recipe, CReadWatch watch) {
                 return {nullptr, std::move(failure), nullptr};
             }
         }
-        exploration->m_bOfferUnicode = !recipe.base && recipe.rule == EWordRule::Bytes &&
+        exploration->m_bOfferUnicode = alone && recipe.rule == EWordRule::Bytes &&
                                        exploration->m_words.Entries().empty() &&
                                        FileHasUnicodeWords(recipe.path);
         if (recipe.context > 1) {
@@ -156,6 +161,17 @@ CTextSet CExploration::TextSet(std::size_t count) const {
     }
     set.sequences.assign(m_sequences.begin(), m_sequences.begin() + count);
     return set;
+}
+
+std::unique_ptr<CExploration> CExploration::Copy() const {
+    std::unique_ptr<CExploration> copy(new CExploration(m_eRule, Path()));
+    copy->m_strEncoding = m_strEncoding;
+    copy->m_words.CopyOf(m_words);
+    copy->m_sequences = m_sequences;
+    copy->m_paths = m_paths;
+    copy->m_contexts = m_contexts;
+    copy->m_nContext = m_nContext;
+    return copy;
 }
 
 bool CExploration::SetContext(int words) {

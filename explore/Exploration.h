@@ -117,6 +117,9 @@ public:
     const std::vector<std::string>& Paths() const { return m_paths; }
     // The first count texts, to be made again (Make).
     CTextSet TextSet(std::size_t count) const;
+    // A copy of the texts, the model and the contexts counted, showing no page yet: for
+    // Make to go on from on another thread, without building the model again.
+    std::unique_ptr<CExploration> Copy() const;
 
     // How many words of context the reshuffle draws neighbours from: 1, a word's own
     // links, or the sequence of 2 or 3 that the hovered word makes with the words shown

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct CTextSet {
     std::vector<CWordSequence> sequences;  // each text's words, as entry positions
 };
 
+class CExploration;
+
 // What CExploration::Make makes an exploration of.
 struct CTextRecipe {
     // Texts read already, built again first; none for a text loaded on its own.
@@ -29,4 +32,6 @@ struct CTextRecipe {
     std::string encoding;
     // Contexts of up to this many words (CExploration::Context) are counted too.
     int context = 1;
+    // An exploration to go on from in place of base (CExploration::Copy).
+    std::unique_ptr<CExploration> copy = nullptr;
 };

@@ -92,6 +92,7 @@ private:
     std::int32_t m_nLinkTotal[2] = {0, 0};
     const std::string m_strText;
     std::uint32_t m_nCount = 1;
+    std::uint32_t m_nPosition = 0;  // in its table's entries, where the table put it
     std::array<CLinkList, 2> m_links;
     // Whether AddLink has made a successor link, which has no mirror to find it by.
     bool m_bSuccessorLinkedByHand = false;

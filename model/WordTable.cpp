@@ -57,6 +57,7 @@ CWordEntry* CWordTable::Occurred(std::size_t position) {
 
 void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
     const std::size_t position = m_entries.size();
+    entry->m_nPosition = static_cast<std::uint32_t>(position);
     const std::size_t textsBefore = m_texts.size();
     try {
         m_texts += entry->Text();
@@ -117,6 +118,43 @@ void CWordTable::LinkPairings() {
     }
     if (counts.error != nullptr) {
         std::rethrow_exception(counts.error);
+    }
+}
+
+void CWordTable::CopyOf(const CWordTable& other) {
+    m_entries.reserve(other.m_entries.size());
+    std::size_t links = 0;
+    for (const auto& entry : other.m_entries) {
+        auto copy = std::make_unique<CWordEntry>(entry->Text(), nullptr, m_context);
+        copy->m_nCount = entry->m_nCount;
+        copy->m_nLinkTotal[LINK_PRED] = entry->m_nLinkTotal[LINK_PRED];
+        copy->m_nLinkTotal[LINK_SUCC] = entry->m_nLinkTotal[LINK_SUCC];
+        copy->m_bSuccessorLinkedByHand = entry->m_bSuccessorLinkedByHand;
+        Insert(std::move(copy), HashOf(entry->Text()));
+        links += entry->Links(LINK_PRED).size() + entry->Links(LINK_SUCC).size();
+    }
+    // Every list is copied whole, in one block.
+    m_pLinks->Expect(links * sizeof(CWordLink));
+    for (std::size_t position = 0; position < m_entries.size(); ++position) {
+        for (int k : {LINK_PRED, LINK_SUCC}) {
+            const std::span<const CWordLink> from = other.m_entries[position]->Links(k);
+            CLinkList& list = m_entries[position]->m_links[k];
+            list.Reserve(from.size(), *m_pLinks);
+            for (const CWordLink& link : from) {
+                CWordLink& copy =
+                    list[list.Append(m_entries[link.m_pEntry->m_nPosition].get(), *m_pLinks)];
+                CWordEntry* target = copy.m_pEntry;
+                copy = link;
+                copy.m_pEntry = target;
+            }
+        }
+    }
+    m_context.m_nTotalWords = other.m_context.m_nTotalWords;
+    m_context.m_nTextBit = other.m_context.m_nTextBit;
+    m_nTexts = other.m_nTexts;
+    if (other.m_pLast != nullptr) {
+        m_nLast = other.m_nLast;
+        m_pLast = m_entries[m_nLast].get();
     }
 }
 

@@ -61,6 +61,11 @@ public:
     // The position of Last(), the entry of the occurrence added last.
     std::size_t LastPosition() const { return m_nLast; }
 
+    // Makes this table, which must be new, a copy of other: the same entries and
+    // counts, the same links in the same order with the same texts, and the same last
+    // occurrence, so that it goes on as other would. Its words are measured afresh.
+    void CopyOf(const CWordTable& other);
+
     // Deletes every entry and resets Total() and TextCount().
     void Clear();
 

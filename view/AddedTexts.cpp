@@ -32,7 +32,7 @@ QString LoadingLabel(const std::string& path) {
 }
 
 void CPelmarShuffleView::Make(QString label, CTextRecipe recipe, std::function<void(bool)> ended) {
-    const bool samePages = recipe.base.has_value();
+    const bool samePages = recipe.base.has_value() || recipe.copy != nullptr;
     const std::string path = recipe.path.empty() ? m_pExploration->Path() : recipe.path;
     m_loader.Start(std::move(label), std::move(recipe),
                    [this, samePages, path, ended = std::move(ended)](CLoadedText read) {
@@ -60,8 +60,7 @@ void CPelmarShuffleView::Make(QString label, CTextRecipe recipe, std::function<v
 
 void CPelmarShuffleView::AddText(const std::string& path, std::function<void(bool)> ended) {
     Make(LoadingLabel(path),
-         {m_pExploration->TextSet(m_pExploration->Paths().size()), path, m_eRule, m_strEncoding,
-          m_nContext},
+         {std::nullopt, path, m_eRule, m_strEncoding, m_nContext, m_pExploration->Copy()},
          std::move(ended));
 }
 
@@ -101,8 +100,7 @@ void CPelmarShuffleView::OnContext(int words) {
         return;
     }
     Make(QString("Counting the contexts of %1\u2026").arg(TextsName()),
-         {m_pExploration->TextSet(m_pExploration->Paths().size()), {}, m_eRule, {}, words},
-         [chosen](bool shown) {
+         {std::nullopt, {}, m_eRule, {}, words, m_pExploration->Copy()}, [chosen](bool shown) {
              if (shown) {
                  chosen();
              }

@@ -67,11 +67,11 @@ protected:
     void Add(const std::string& text, int context = 1) {
         const TempFile file(text);
         m_exploration =
-            Made({E().TextSet(E().Paths().size()), file.Path(), EWordRule::Bytes, {}, context});
+            Made({std::nullopt, file.Path(), EWordRule::Bytes, {}, context, E().Copy()});
     }
     // The shown exploration with its contexts of up to words counted, in use.
     void UseContext(int words) {
-        m_exploration = Made({E().TextSet(E().Paths().size()), {}, EWordRule::Bytes, {}, words});
+        m_exploration = Made({std::nullopt, {}, EWordRule::Bytes, {}, words, E().Copy()});
         ASSERT_EQ(E().Context(), words);
     }
 };
@@ -95,6 +95,9 @@ TEST_F(CutUpTest, AnAddedTextIsCountedAsATextOfItsOwnWhileThePagesStayTheFirstTe
         expected.AddOccurrence(word, nullptr);
     }
     EXPECT_EQ(ModelOf(E().Words()), ModelOf(expected));
+    // Built again from the texts' words, as Remove Added Texts does, it is the same.
+    EXPECT_EQ(ModelOf(Made({E().TextSet(3), {}, EWordRule::Bytes, {}, 1})->Words()),
+              ModelOf(expected));
     // No pairing crosses from one text into the next: "a" ends the first, "c" begins
     // the second; "c a" occurs in both.
     EXPECT_EQ(ModelOf(E().Words())[0],
