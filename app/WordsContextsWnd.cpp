@@ -172,16 +172,14 @@ void CWordsContextsWnd::ViewChanged() {
     if (!m_pFollow->isChecked() || hovered == nullptr || hovered->m_pEntry == nullptr) {
         return;
     }
-    const CWordTable& words = shown.Words();
-    const auto entry = static_cast<std::uint32_t>(words.PositionOf(hovered->m_pEntry->Text()));
+    const std::uint32_t entry = hovered->m_pEntry->Position();
     if (entry != m_selected) {
         SelectEntry(entry);
     }
     const CPlacedWord* right = hovered->m_pRight;
-    m_contexts.Mark(
-        right != nullptr && right->m_pEntry != nullptr
-            ? std::optional(static_cast<std::uint32_t>(words.PositionOf(right->m_pEntry->Text())))
-            : std::nullopt);
+    m_contexts.Mark(right != nullptr && right->m_pEntry != nullptr
+                        ? std::optional(right->m_pEntry->Position())
+                        : std::nullopt);
 }
 
 void CWordsContextsWnd::SelectEntry(std::uint32_t entry) {

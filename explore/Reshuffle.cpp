@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/Reshuffle.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -36,39 +37,26 @@ int ColourText(std::uint32_t texts) {
     return (texts & 1U) != 0 || texts == 0 ? 0 : std::countr_zero(texts);
 }
 
-// Draws from the longest sequence the word makes with the words shown beside it
-// that had a neighbour in list k: what that draw chose, none past the end of its list.
-// Nothing at all when no such sequence had one.
-std::optional<std::optional<CDrawn>> DrawFromSequence(const CPlacedWord& word, int k, int draw,
-                                                      const CReshuffleModel& model) {
-    // The word, then the words shown after it (for a predecessor) or before it (for a
-    // successor), as far as the longest context reaches.
-    std::array<std::uint32_t, 3> shown{};
+// Entry positions of a few words, held in place: a tick allocates nothing.
+struct CShownWords {
+    std::array<std::uint32_t, 3> words{};
     std::size_t count = 0;
-    for (const CPlacedWord* next = &word;
-         next != nullptr && next->m_pEntry != nullptr && count <= model.contexts.size();
+    std::span<const std::uint32_t> Words() const { return std::span(words).first(count); }
+};
+
+// The word and the words shown after it (for a predecessor) or before it (for a
+// successor), in text order, as many as the longest context holds.
+CShownWords ShownSequence(const CPlacedWord& word, int k, std::size_t longest) {
+    CShownWords shown;
+    for (const CPlacedWord* next = &word; next != nullptr && next->m_pEntry != nullptr &&
+                                          shown.count < std::min(longest, shown.words.size());
          next = k == LINK_PRED ? next->m_pRight : next->m_pLeft) {
-        shown[count++] = static_cast<std::uint32_t>(model.words.PositionOf(next->m_pEntry->Text()));
+        shown.words[shown.count++] = next->m_pEntry->Position();
     }
-    for (; count >= 2; --count) {
-        // A sequence in text order: a successor's context ends with the word.
-        std::array<std::uint32_t, 3> sequence{};
-        for (std::size_t i = 0; i < count; ++i) {
-            sequence[i] = k == LINK_PRED ? shown[i] : shown[count - 1 - i];
-        }
-        const CSequenceContexts& contexts = model.contexts[count - 2];
-        const std::size_t found = contexts.Find(std::span(sequence).first(count));
-        if (found != CSequenceContexts::npos && contexts.LinkTotal(found, k) > 0) {
-            const std::optional<std::uint32_t> drawn = contexts.NeighbourForDraw(found, k, draw);
-            if (!drawn) {
-                return std::optional<CDrawn>();
-            }
-            CWordEntry* entry = model.words.Entries()[*drawn].get();
-            return std::optional(CDrawn{
-                entry, model.words.TextCount() > 1 ? word.m_pEntry->TextsWith(k, entry) : 1U});
-        }
+    if (k == LINK_SUCC) {
+        std::reverse(shown.words.begin(), shown.words.begin() + static_cast<long>(shown.count));
     }
-    return std::nullopt;
+    return shown;
 }
 
 // Draws a neighbour in list k from the longest context that had one there, else from
@@ -76,8 +64,16 @@ std::optional<std::optional<CDrawn>> DrawFromSequence(const CPlacedWord& word, i
 std::optional<CDrawn> DrawFromModel(const CPlacedWord& word, int k, int draw,
                                     const CReshuffleModel& model) {
     if (!model.contexts.empty()) {
-        if (std::optional<std::optional<CDrawn>> drawn = DrawFromSequence(word, k, draw, model)) {
-            return *drawn;
+        if (const std::optional<std::optional<std::uint32_t>> drawn =
+                CSequenceContexts::NeighbourAfter(
+                    model.contexts, ShownSequence(word, k, model.contexts.size() + 1).Words(), k,
+                    draw)) {
+            if (!*drawn) {
+                return std::nullopt;
+            }
+            CWordEntry* entry = model.words.Entries()[**drawn].get();
+            return CDrawn{entry,
+                          model.words.TextCount() > 1 ? word.m_pEntry->TextsWith(k, entry) : 1U};
         }
     }
     const std::optional<std::size_t> link = word.m_pEntry->LinkForDraw(k, draw);

@@ -150,3 +150,16 @@ std::optional<std::uint32_t> CSequenceContexts::NeighbourForDraw(std::size_t fou
                         [](const Neighbour& neighbour) { return neighbour.count; });
     return position ? std::optional(neighbours[*position].entry) : std::nullopt;
 }
+
+std::optional<std::optional<std::uint32_t>> CSequenceContexts::NeighbourAfter(
+    std::span<const CSequenceContexts> contexts, std::span<const std::uint32_t> words, int k,
+    int draw) {
+    for (std::size_t n = std::min(contexts.size() + 1, words.size()); n >= 2; --n) {
+        const CSequenceContexts& context = contexts[n - 2];
+        const std::size_t found = context.Find(k == LINK_PRED ? words.first(n) : words.last(n));
+        if (found != npos && context.LinkTotal(found, k) > 0) {
+            return context.NeighbourForDraw(found, k, draw);
+        }
+    }
+    return std::nullopt;
+}

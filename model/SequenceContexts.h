@@ -50,6 +50,16 @@ public:
     // appearance.
     std::span<const Neighbour> Neighbours(std::size_t found, int k) const;
 
+    // The neighbour in list k that draw chooses after words (entry positions in text
+    // order), from the longest context that had one there: for a predecessor the
+    // sequences words begin with, for a successor those they end with, of
+    // contexts.size() + 1 words down to 2, contexts[i] counting those of i + 2. None
+    // at all when no such sequence had one, so that the caller falls back to the word
+    // alone; an empty neighbour when the draw falls past the end of the list chosen.
+    static std::optional<std::optional<std::uint32_t>> NeighbourAfter(
+        std::span<const CSequenceContexts> contexts, std::span<const std::uint32_t> words, int k,
+        int draw);
+
 private:
     // One side's lists back to back, sequence by sequence: those of sequence s stand
     // from offsets[s] to offsets[s + 1].

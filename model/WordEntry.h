@@ -33,6 +33,8 @@ public:
     std::string GetText() const { return m_strText; }
     const std::string& Text() const { return m_strText; }
     std::uint32_t Count() const { return m_nCount; }
+    // Where the entry stands in its table's Entries().
+    std::uint32_t Position() const { return m_nPosition; }
 
     // The neighbours of list k (LINK_PRED or LINK_SUCC) in order of first appearance,
     // and the sum of their counts. Targets are entries of the same table.

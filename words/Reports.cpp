@@ -57,7 +57,7 @@ void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order,
         std::snprintf(share, sizeof share, "%.6f", SharePercent(entry->Count(), words.Total()));
         out << entry->Text() << '\t' << entry->Count() << '\t' << share;
         if (texts != nullptr) {
-            const std::uint32_t bits = (*texts)[words.PositionOf(entry->Text())];
+            const std::uint32_t bits = (*texts)[entry->Position()];
             const char* separator = "\t";
             for (int t = 0; t < CWordTable::MAX_TEXTS; ++t) {
                 if ((bits >> t & 1) != 0) {

@@ -25,30 +25,21 @@ void WriteWalk(std::ostream& out, const CWordTable& words, const CWordEntry& sta
                std::uint64_t length, CRandom& random, std::span<const CSequenceContexts> contexts) {
     out << start.Text();
     // The walk's last words, as many as the longest context, by entry position.
-    std::vector<std::uint32_t> last = {static_cast<std::uint32_t>(words.PositionOf(start.Text()))};
+    std::vector<std::uint32_t> last = {start.Position()};
     const CWordEntry* word = &start;
     for (std::uint64_t printed = 1; printed < length; ++printed) {
         const int draw = random.Next();
-        bool drawn = false;
-        for (auto context = contexts.rbegin(); context != contexts.rend() && !drawn; ++context) {
-            const auto n = static_cast<std::size_t>(context->Length());
-            const std::size_t found =
-                n <= last.size() ? context->Find(std::span(last).last(n)) : CSequenceContexts::npos;
-            if (found != CSequenceContexts::npos && context->LinkTotal(found, LINK_SUCC) > 0) {
-                const std::optional<std::uint32_t> next =
-                    context->NeighbourForDraw(found, LINK_SUCC, draw);
-                word = next ? words.Entries()[*next].get() : nullptr;
-                drawn = true;
-            }
-        }
-        if (!drawn) {
+        if (const std::optional<std::optional<std::uint32_t>> next =
+                CSequenceContexts::NeighbourAfter(contexts, last, LINK_SUCC, draw)) {
+            word = *next ? words.Entries()[**next].get() : nullptr;
+        } else {
             word = word->NeighbourForDraw(LINK_SUCC, draw);
         }
         if (word == nullptr) {
             break;
         }
         out << ' ' << word->Text();
-        last.push_back(static_cast<std::uint32_t>(words.PositionOf(word->Text())));
+        last.push_back(word->Position());
         if (last.size() > contexts.size() + 1) {
             last.erase(last.begin());
         }
