@@ -27,14 +27,17 @@ COLORREF Greyed(COLORREF colour) {
     return RGB(fade(GetRValue(colour)), fade(GetGValue(colour)), fade(GetBValue(colour)));
 }
 
-// A word's cell widened on every side by a third of its height: glyphs of any script
-// overhang their cell by less.
+// Antialiasing, hinting and the rounding to device pixels move ink by less than a
+// pixel each.
+constexpr int kInkSlack = 2;
+
+// Where a word's glyphs may leave ink: its cell widened by how far they reach past it.
 CRect InkRect(const CPlacedWord& word) {
     CRect ink = word.GetRect();
     if (ink.IsRectEmpty()) {
         return ink;
     }
-    const int margin = (ink.bottom - ink.top) / 3 + 1;
+    const int margin = word.m_pEntry->GetOverhang() + kInkSlack;
     ink.InflateRect(margin, margin);
     return ink;
 }

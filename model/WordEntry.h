@@ -68,10 +68,13 @@ public:
     CSize GetExtent();
     int GetWidth();
     int GetAscent();
+    // How far the word's ink may reach past its extent on any side, in pixels.
+    int GetOverhang();
     // Measure anew and store, on the context's measuring surface; without one, or
     // without a font, the value is 0.
     void MeasureExtent();
     void MeasureAscent();
+    void MeasureOverhang();
 
     const std::string& Face() const { return m_strFace; }
     // The occurrences of the table the entry belongs to.
@@ -101,6 +104,7 @@ private:
     std::int32_t m_cy = -1;
     std::int32_t m_cx = -1;
     std::int32_t m_nAscent = -1;
+    std::int32_t m_nOverhang = -1;
     CWordContext& m_context;
     // Every word is set in the same face.
     static inline const std::string m_strFace = "Arial";

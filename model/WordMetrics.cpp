@@ -61,6 +61,13 @@ int CWordEntry::GetAscent() {
     return m_nAscent;
 }
 
+int CWordEntry::GetOverhang() {
+    if (m_nOverhang < 0) {
+        MeasureOverhang();
+    }
+    return m_nOverhang;
+}
+
 void CWordEntry::MeasureExtent() {
     m_cx = m_cy = 0;
     MeasureInFont(*this, m_context.m_pMeasureWnd, true, [this](const CDC& dc) {
@@ -74,4 +81,10 @@ void CWordEntry::MeasureAscent() {
     m_nAscent = 0;
     MeasureInFont(*this, m_context.m_pMeasureWnd, false,
                   [this](const CDC& dc) { m_nAscent = dc.GetTextAscent(); });
+}
+
+void CWordEntry::MeasureOverhang() {
+    m_nOverhang = 0;
+    MeasureInFont(*this, m_context.m_pMeasureWnd, false,
+                  [this](const CDC& dc) { m_nOverhang = dc.GetTextOverhang(m_strText); });
 }

@@ -55,6 +55,9 @@ public:
         return m_font.IsCreated() ? m_pSurface->TextExtent(m_font, text) : CSize{};
     }
     int GetTextAscent() const { return m_font.IsCreated() ? m_pSurface->FontAscent(m_font) : 0; }
+    int GetTextOverhang(std::string_view text) const {
+        return m_font.IsCreated() ? m_pSurface->TextOverhang(m_font, text) : 0;
+    }
 
     // Each returns the previous value.
     COLORREF SetTextColor(COLORREF colour) { return std::exchange(m_crTextColor, colour); }

@@ -37,6 +37,10 @@ public:
     virtual CSize TextExtent(const CFont& font, std::string_view text) const = 0;
     // Pixels from the top of font's character cell to its baseline.
     virtual int FontAscent(const CFont& font) const = 0;
+    // How many pixels the glyphs of text in font may reach past its character cell on
+    // any side: a slanted letter's tail, marks stacked above a letter. 0 where the ink
+    // stays within the cell.
+    virtual int TextOverhang(const CFont& /*font*/, std::string_view /*text*/) const { return 0; }
 
     virtual void FillRect(const CRect& rect, COLORREF colour) = 0;
     // Whether drawing within rect can change a pixel: false where the surface is

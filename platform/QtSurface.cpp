@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/DC.h"
+#include "platform/OutlineCache.h"
 #include "platform/QtFont.h"
 
 namespace {
@@ -33,6 +36,15 @@ CSize CQtSurface::TextExtent(const CFont& font, std::string_view text) const {
 
 int CQtSurface::FontAscent(const CFont& font) const {
     return QFontMetrics(ToQFont(font), &m_device).ascent();
+}
+
+int CQtSurface::TextOverhang(const CFont& font, std::string_view text) const {
+    const QFont qFont = ToQFont(font);
+    const QRectF ink = TextOutline(qFont, text).boundingRect();
+    const CSize cell = TextExtent(font, text);
+    const qreal overhang = std::max(
+        {qreal{0}, -ink.left(), -ink.top(), ink.right() - cell.cx, ink.bottom() - cell.cy});
+    return static_cast<int>(std::ceil(overhang));
 }
 
 void CQtSurface::FillRect(const CRect& rect, COLORREF colour) {

@@ -21,6 +21,7 @@ public:
     int LogPixelsY() const override;
     CSize TextExtent(const CFont& font, std::string_view text) const override;
     int FontAscent(const CFont& font) const override;
+    int TextOverhang(const CFont& font, std::string_view text) const override;
     void FillRect(const CRect& rect, COLORREF colour) override;
     bool RectVisible(const CRect& rect) const override;
     // Draws on an image, at every size: a word larger than the image is clipped by it.

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -391,20 +392,32 @@ TEST_F(RenderingTest, TheHoveredLineLiesBlackOverGreyWordsThatOverlapIt) {
 // it, pixel for pixel. Lines 0 and 1 hold small words and "hub", whose neighbours are
 // now small, now "mom", a large word that also reaches into both lines from below; a
 // hovered "mom" itself stays, drawn again only where its neighbours moved. Lines slide
-// past the picture's edges.
+// past the picture's edges. Half of the other words end in a stack of Tibetan letters,
+// whose ink reaches far below their cells, and the band must take it in: a margin of a
+// third of the cell's height missed it. Letters are Unicode's, so that the stacks
+// belong to their words.
 TEST_F(RenderingTest, ATickPaintsOnlyWhatItChangedAndTheSameAsAWholePaint) {
+    const auto stacked = [](int i) {
+        return std::string(i % 4 == 0   ? "\u0f56\u0f66\u0f92\u0fb2\u0f74\u0f56\u0f66"
+                           : i % 4 == 2 ? "\u0f40\u0fb5\u0fb1\u0f71\u0f7a"
+                                        : "");
+    };
     std::string text;
     for (int i = 0; i < 1000; ++i) {
         const bool hub =
             (i < 40 && i % 20 == 3) || (i >= 40 && i < 900 && (i % 100 == 1 || i % 100 == 59));
         text += (hub           ? "hub"
-                 : i < 40      ? "a" + NthWord(i)
+                 : i < 40      ? "a" + NthWord(i) + stacked(i)
                  : i % 10 == 0 ? "mom"
-                               : "f" + NthWord(i % 90)) +
+                               : "f" + NthWord(i % 90) + stacked(i)) +
                 std::string(" ");
     }
     TestView view;
+    view.SetWordRule(EWordRule::Unicode);
     Open(view, text);
+    ASSERT_TRUE(std::any_of(view.Words().Entries().begin(), view.Words().Entries().end(),
+                            [](const auto& entry) { return entry->GetOverhang() > 2; }))
+        << "the stacks leave their cells";
     const auto compare = [&view](int tick) {
         const QImage partial = *view.Picture();
         view.RedrawWindow();
