@@ -46,7 +46,8 @@ CRect InkRect(const CPlacedWord& word) {
 // being colour.
 void DrawLine(CDC& dc, const CLineTable::Line& line, COLORREF colour) {
     for (const auto& word : line) {
-        if (!dc.RectVisible(InkRect(*word))) {
+        // The cell first: a whole paint then never needs to measure the ink.
+        if (!dc.RectVisible(word->GetRect()) && !dc.RectVisible(InkRect(*word))) {
             continue;
         }
         if (word->m_nText == 0) {

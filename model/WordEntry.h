@@ -76,7 +76,8 @@ public:
     void MeasureAscent();
     void MeasureOverhang();
 
-    const std::string& Face() const { return m_strFace; }
+    // Every word's face.
+    static const std::string& Face() { return m_strFace; }
     // The occurrences of the table the entry belongs to.
     std::int32_t TableTotal() const { return m_context.m_nTotalWords; }
 

@@ -36,17 +36,11 @@ void COutlineCache::Draw(QPainter& painter, const CFont& font, QPoint topLeft,
     painter.restore();
 }
 
-QPainterPath TextOutline(const QFont& font, std::string_view text) {
-    QPainterPath path;
-    path.addText(0, QFontMetrics(font).ascent(), font, ToQString(text));
-    return path;
-}
-
 COutlineCache::Outline& COutlineCache::OutlineOf(const CFont& font, std::string_view text) {
     const auto found = m_outlines.Find(font, text);
     Outline& outline = found.item;
     if (found.made) {
-        outline.path = TextOutline(found.font, text);
+        outline.path.addText(0, QFontMetrics(found.font).ascent(), found.font, ToQString(text));
         outline.ink = outline.path.boundingRect();
     }
     return outline;

@@ -13,12 +13,7 @@
 #include "platform/FontTextMap.h"
 
 class CFont;
-class QFont;
 class QPainter;
-
-// text's outline in font, from the top-left corner of its character cell, the baseline
-// the font's ascent below: as a word is drawn.
-QPainterPath TextOutline(const QFont& font, std::string_view text);
 
 // Words drawn from outlines of their own. Qt's FreeType engine keeps glyphs up to 64
 // device pixels in its glyph cache and gives larger ones only as outlines, which it

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "platform/DC.h"
-#include "platform/OutlineCache.h"
 #include "platform/QtFont.h"
 
 namespace {
@@ -39,8 +38,9 @@ int CQtSurface::FontAscent(const CFont& font) const {
 }
 
 int CQtSurface::TextOverhang(const CFont& font, std::string_view text) const {
-    const QFont qFont = ToQFont(font);
-    const QRectF ink = TextOutline(qFont, text).boundingRect();
+    // The glyphs' boxes as shaped, from the baseline; the cell's top is the ascent above.
+    const QFontMetricsF metrics(ToQFont(font), &m_device);
+    const QRectF ink = metrics.tightBoundingRect(ToQString(text)).translated(0, metrics.ascent());
     const CSize cell = TextExtent(font, text);
     const qreal overhang = std::max(
         {qreal{0}, -ink.left(), -ink.top(), ink.right() - cell.cx, ink.bottom() - cell.cy});

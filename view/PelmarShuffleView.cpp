@@ -51,8 +51,20 @@ bool CPelmarShuffleView::LoadText(const std::string& path) {
 
 CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
     return CExploration::ShowFirstPage(
-        m_loader.Wait(LoadingLabel(path), {std::nullopt, path, m_eRule, m_strEncoding, m_nContext}),
+        m_loader.Wait(LoadingLabel(path), {std::nullopt, path, m_eRule, m_strEncoding, m_nContext},
+                      [this] { WarmFonts(); }),
         *this);
+}
+
+void CPelmarShuffleView::WarmFonts() {
+    // Most words of a text are drawn at these sizes, the sizes of counts up to 19.
+    const std::unique_ptr<CDC> dc = GetDC();
+    for (int points = 10; points <= 18; points += 2) {
+        CFont font;
+        font.CreatePointFont(points * 10, CWordEntry::Face(), *dc);
+        dc->SelectObject(font);
+        dc->GetTextExtent("the");
+    }
 }
 
 bool CPelmarShuffleView::ShowLoaded(CLoadedText loaded) {

@@ -166,6 +166,9 @@ private:
     // Makes recipe's exploration in the background and shows it, as OpenText tells of
     // the text; one built on the shown text's keeps the page. label names the work.
     void Make(QString label, CTextRecipe recipe, std::function<void(bool shown)> ended = {});
+    // Readies the font machinery, the font database and the words' face, while a text
+    // loads: measuring its first page would otherwise wait for it.
+    void WarmFonts();
     void AnnounceLine();
     void HideNotice();
     // Tells, in a notice, how the shown text was read where that is worth saying.

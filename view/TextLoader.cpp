@@ -49,7 +49,8 @@ void CTextLoader::Start(QString label, CTextRecipe recipe, Done done) {
     m_poll.start();
 }
 
-CLoadedText CTextLoader::Wait(QString label, CTextRecipe recipe) {
+CLoadedText CTextLoader::Wait(QString label, CTextRecipe recipe,
+                              const std::function<void()>& meanwhile) {
     CLoadedText result;
     bool ended = false;
     QEventLoop loop;
@@ -58,7 +59,11 @@ CLoadedText CTextLoader::Wait(QString label, CTextRecipe recipe) {
         ended = true;
         loop.quit();
     });
-    if (m_pLoad->Ended(kQuietLoad)) {
+    meanwhile();
+    const auto waited = std::chrono::steady_clock::now() - m_started;
+    if (m_pLoad->Ended(
+            std::max(std::chrono::milliseconds{0},
+                     std::chrono::duration_cast<std::chrono::milliseconds>(kQuietLoad - waited)))) {
         Poll();
     }
     if (!ended) {

@@ -39,8 +39,9 @@ public:
     void Start(QString label, CTextRecipe recipe, Done done);
     // Makes recipe's exploration as Start does and waits for it, with the progress
     // window if it takes long. For start-up, when no window shows yet: a short load is
-    // waited for without running the event loop.
-    CLoadedText Wait(QString label, CTextRecipe recipe);
+    // waited for without running the event loop. meanwhile runs first, while the text
+    // loads: work of the user-interface thread that would otherwise follow the load.
+    CLoadedText Wait(QString label, CTextRecipe recipe, const std::function<void()>& meanwhile);
     // Whether a load is under way.
     bool Loading() const { return m_pLoad != nullptr; }
     // Gives up the load under way, as its Cancel button does.
