@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/BulkCounts.h"
-#include "model/HugePageAllocator.h"
 #include "model/KeyedHash.h"
 #include "model/LinkArena.h"
 #include "model/PositionIndex.h"
@@ -110,10 +109,9 @@ private:
     CKeyedHash m_hash;       // keyed afresh for every table
     CPositionIndex m_index;  // m_entries by text
     // Every entry's text again, back to back in entry order, where m_textEnds says:
-    // dense, so that looking a word up touches no entry; on huge pages, since a lookup
-    // lands anywhere in them.
-    std::basic_string<char, std::char_traits<char>, CHugePageAllocator<char>> m_texts;
-    std::vector<std::size_t, CHugePageAllocator<std::size_t>> m_textEnds;
+    // dense, so that looking a word up touches no entry.
+    std::string m_texts;
+    std::vector<std::size_t> m_textEnds;
     CWordEntry* m_pLast = nullptr;
     std::size_t m_nLast = 0;  // m_pLast's position
     int m_nTexts = 1;

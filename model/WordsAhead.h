@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,10 @@ public:
     // dropped: nothing after a failed word is added.
     template <class Added>
     void Take(std::string_view text, Added& added) {
+        if (m_nTaken == m_nAdded && m_table.m_entries.size() < kWaitFrom) {
+            added(m_table.AddOccurrence(text, m_pWindow));
+            return;
+        }
         if (m_nTaken - m_nAdded == kWaiting) {
             AddNext(added);
         }
@@ -54,6 +59,9 @@ private:
     // arrive while that many words are added.
     static constexpr std::uint64_t kStep = 4;
     static constexpr std::uint64_t kWaiting = 3 * kStep;
+    // A smaller table's lookups mostly hit the cache, and waiting would only cost:
+    // until the table holds this many entries, words are added as they come.
+    static constexpr std::size_t kWaitFrom = 65536;
 
     struct Waiting {
         std::string text;
@@ -62,7 +70,7 @@ private:
         std::size_t position = CPositionIndex::npos;
     };
 
-    Waiting& At(std::uint64_t n) { return m_words[n % m_words.size()]; }
+    Waiting& At(std::uint64_t n) { return m_words[n & (m_words.size() - 1)]; }
 
     // The word's slot has come: fetch where the text of the entry it names lies, and
     // the entry's own place.
@@ -97,7 +105,7 @@ private:
 
     CWordTable& m_table;
     CSurfaceSource* m_pWindow;
-    std::array<Waiting, kWaiting> m_words;
+    std::array<Waiting, std::bit_ceil(kWaiting)> m_words;  // a ring, indexed by a mask
     std::uint64_t m_nTaken = 0;
     std::uint64_t m_nAdded = 0;  // the words before this one are added
 };
