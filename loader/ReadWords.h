@@ -8,6 +8,7 @@
 #include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
 #include "model/WordTable.h"
+#include "model/WordsAhead.h"
 
 class CSurfaceSource;
 
@@ -49,8 +50,15 @@ template <class Stream, class Added>
 void ReadIntoTable(Stream& stream, EWordRule rule, CWordTable& words, CSurfaceSource* window,
                    Added&& added, const std::string& encoding = {}) {
     words.AddInBulk([&] {
-        ReadWords(
-            stream, rule, [&](std::string_view word) { added(words.AddOccurrence(word, window)); },
-            encoding);
+        CWordsAhead ahead(words, window);
+        try {
+            ReadWords(
+                stream, rule, [&](std::string_view word) { ahead.Take(word, added); }, encoding);
+        } catch (...) {
+            // What was read before the stream failed counts, as if added at once.
+            ahead.Finish(added);
+            throw;
+        }
+        ahead.Finish(added);
     });
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/HugePageAllocator.h"
+
 // A hash index of positions in a sequence that its owner keeps in order. Open
 // addressing with linear probing in one flat array: no allocation per key, and a
 // probe reads the sequence only where 32 bits of the hash already agree. Each slot
@@ -28,6 +30,13 @@ public:
             }
         }
         return npos;
+    }
+
+    // Starts fetching, without waiting, the slot where a search for hash begins.
+    void Fetch(std::uint32_t hash) const {
+        if (!m_slots.empty()) {
+            __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+        }
     }
 
     // Records a position whose key is not in the index yet. Out of memory, it
@@ -66,7 +75,7 @@ private:
     }
 
     void Grow() {
-        std::vector<std::uint64_t> old(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
+        Slots old(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
         m_slots.swap(old);
         for (const std::uint64_t slot : old) {
             if (slot != 0) {
@@ -75,6 +84,8 @@ private:
         }
     }
 
-    std::vector<std::uint64_t> m_slots;
+    // Touched at random: on huge pages, a lookup seldom waits for a page walk as well.
+    using Slots = std::vector<std::uint64_t, CHugePageAllocator<std::uint64_t>>;
+    Slots m_slots;
     std::size_t m_nCount = 0;
 };

@@ -16,7 +16,11 @@ CWordTable::~CWordTable() {
 }
 
 CWordEntry* CWordTable::AddOccurrence(std::string_view text, CSurfaceSource* window) {
-    const std::uint32_t hash = HashOf(text);
+    return AddHashed(text, HashOf(text), window);
+}
+
+CWordEntry* CWordTable::AddHashed(std::string_view text, std::uint32_t hash,
+                                  CSurfaceSource* window) {
     const std::size_t position = Find(hash, text);
     if (position != CPositionIndex::npos) {
         return AddOccurrenceAt(position);

@@ -80,6 +80,10 @@ public:
     CWordEntry* Last() const { return m_pLast; }
 
 private:
+    friend class CWordsAhead;
+
+    // AddOccurrence of text, whose hash is hash.
+    CWordEntry* AddHashed(std::string_view text, std::uint32_t hash, CSurfaceSource* window);
     // The position in m_entries of the entry whose text is text, or CPositionIndex::npos.
     std::size_t Find(std::uint32_t hash, std::string_view text) const;
     // Links the occurrence, just counted, of the entry at position to the one before,

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fuzz/PlainText.h"
+#include "model/TooManyWords.h"
 #include "platform/FileException.h"
 #include "support/FakeWindow.h"
 #include "support/GeneratedText.h"
@@ -252,6 +253,71 @@ TEST_F(LoadTest, AReadErrorKeepsWhatWasReadAndDropsTheOpenWordUnmeasured) {
     EXPECT_EQ(FirstTableFault(words, {"first", "second"}), "");
     EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0)
         << "nothing is measured while reading";
+}
+
+// Enough distinct words for the loader to look words up ahead of their turn, then
+// words that come back while they wait: a new word twice in a row and once more a
+// few words on, words the table holds, and a long word.
+std::vector<std::string> WordsOfALargeTable() {
+    constexpr int kDistinct = 70'000;
+    std::vector<std::string> words;
+    for (int i = 0; i < kDistinct; ++i) {
+        words.push_back(NthWord(i));
+    }
+    for (int i = 0; i < 2'000; ++i) {
+        const std::string fresh = NthWord(kDistinct + i);
+        words.insert(words.end(), {fresh, fresh, NthWord(i * 13), NthWord(kDistinct + i / 3)});
+    }
+    words.push_back(std::string(100, 'q'));
+    words.push_back(NthWord(kDistinct));
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += word + " ";
+    }
+    return text;
+}
+
+TEST_F(LoadTest, ALargeTableAddsEveryWordAsItCameWhateverEndsTheReading) {
+    const std::vector<std::string> words = WordsOfALargeTable();
+    for (const bool failAtEnd : {false, true}) {
+        SCOPED_TRACE(failAtEnd);
+        CWordTable table;
+        ScriptedStream stream(Joined(words) + (failAtEnd ? "open" : ""), 4099, failAtEnd);
+        std::vector<std::string> handedOn;
+        const auto read = [&] {
+            ReadIntoTable(stream, EWordRule::Bytes, table, nullptr,
+                          [&](CWordEntry* entry) { handedOn.push_back(entry->Text()); });
+        };
+        if (failAtEnd) {
+            EXPECT_THROW(read(), CFileException);
+        } else {
+            read();
+        }
+        EXPECT_EQ(handedOn, words);
+        EXPECT_EQ(FirstTableFault(table, words), "");
+    }
+}
+
+TEST_F(LoadTest, ALargeTableAddsNothingAfterAWordItCannotCount) {
+    const std::vector<std::string> words = WordsOfALargeTable();
+    const std::size_t room = words.size() - 50;  // words still wait when the count is full
+    CWordTable table;
+    table.Context().m_nTotalWords =
+        std::numeric_limits<std::int32_t>::max() - static_cast<std::int32_t>(room);
+    ScriptedStream stream(Joined(words), 4099);
+    std::vector<std::string> handedOn;
+    EXPECT_THROW(ReadIntoTable(stream, EWordRule::Bytes, table, nullptr,
+                               [&](CWordEntry* entry) { handedOn.push_back(entry->Text()); }),
+                 CTooManyWords);
+    const std::vector<std::string> counted(words.begin(), words.begin() + room);
+    EXPECT_EQ(handedOn, counted);
+    EXPECT_EQ(table.Total(), std::numeric_limits<std::int32_t>::max());
+    table.Context().m_nTotalWords = static_cast<std::int32_t>(room);
+    EXPECT_EQ(FirstTableFault(table, counted), "");
 }
 
 TEST_F(LoadTest, WordsCutAcrossReadsAndBlocksComeOutWhole) {
