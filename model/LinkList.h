@@ -39,6 +39,12 @@ public:
         }
     }
 
+    // Appends count links for the caller to fill in, which there must be room for.
+    void Extend(std::size_t count) {
+        std::uninitialized_fill_n(m_pLinks + m_nSize, count, CWordLink(nullptr));
+        m_nSize += static_cast<std::uint32_t>(count);
+    }
+
     // Whether the link at position exists and leads to target.
     bool Holds(std::size_t position, const CWordEntry* target) const {
         return position < m_nSize && m_pLinks[position].m_pEntry == target;

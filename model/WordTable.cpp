@@ -7,6 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
+namespace {
+// The entries of a pairing this many ahead are fetched while one is linked.
+constexpr std::size_t kAhead = 8;
+}  // namespace
+
 CWordTable::CWordTable() {
     m_context.m_pLinkMemory = m_pLinks.get();
 }
@@ -76,7 +81,7 @@ void CWordTable::Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash) {
 
 void CWordTable::LinkPairings() {
     // Bulk mode ends here even if linking runs out of memory.
-    const CBulkCounts::Counts counts = std::exchange(m_pBulk, nullptr)->Finish();
+    CBulkCounts::Counts counts = std::exchange(m_pBulk, nullptr)->Finish();
     const std::size_t counted = std::min(counts.occurrences.size(), m_entries.size());
     for (std::size_t position = 0; position < counted; ++position) {
         // An entry made in the stretch counted its first occurrence when it was made.
@@ -84,22 +89,68 @@ void CWordTable::LinkPairings() {
             m_entries[position]->m_nCount += occurrences - (position >= m_nBulkFrom ? 1 : 0);
         }
     }
-    const CPairCounts::Pairings& pairings = counts.pairings;
-    // Each list grows once, by its new links.
+    counts.occurrences = {};
+    if (m_nBulkFrom == 0) {
+        LinkFirstPairings(std::move(counts.pairings));
+    } else {
+        LinkMorePairings(counts.pairings);
+    }
+    if (counts.error != nullptr) {
+        std::rethrow_exception(counts.error);
+    }
+}
+
+void CWordTable::ReserveLinks(const CPairCounts::Pairings& pairings) {
     std::vector<std::uint32_t> added(2 * m_entries.size());
     for (const CPairCounts::Pairing& pairing : pairings) {
         ++added[2 * pairing.next + LINK_PRED];
         ++added[2 * pairing.previous + LINK_SUCC];
     }
-    // Lists that are empty so far then lie back to back in one block.
+    // Each list grows once, by its new links. Lists that are empty so far lie back to
+    // back in one block, all predecessors before all successors.
     m_pLinks->Expect(2 * pairings.size() * sizeof(CWordLink));
-    for (std::size_t position = 0; position < m_entries.size(); ++position) {
-        for (int k : {LINK_PRED, LINK_SUCC}) {
+    for (int k : {LINK_PRED, LINK_SUCC}) {
+        for (std::size_t position = 0; position < m_entries.size(); ++position) {
             m_entries[position]->m_links[k].Reserve(added[2 * position + k], *m_pLinks);
         }
     }
-    // The two entries of a pairing a few ahead are fetched while this one is linked.
-    constexpr std::size_t kAhead = 8;
+}
+
+void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
+    ReserveLinks(pairings);
+    // Successor links made so far, by entry: where the next one will stand.
+    std::vector<std::uint32_t> successors(m_entries.size());
+    for (std::size_t i = 0; i < pairings.size(); ++i) {
+        if (i + kAhead < pairings.size()) {
+            __builtin_prefetch(m_entries[pairings[i + kAhead].next].get());
+        }
+        const CPairCounts::Pairing& pairing = pairings[i];
+        CWordEntry& next = *m_entries[pairing.next];
+        CWordLink& predecessor = next.m_links[LINK_PRED][next.m_links[LINK_PRED].Append(
+            m_entries[pairing.previous].get(), *m_pLinks)];
+        predecessor.m_nCount = static_cast<std::int32_t>(pairing.count);
+        predecessor.m_nMirror = successors[pairing.previous]++;
+        next.m_nLinkTotal[LINK_PRED] += predecessor.m_nCount;
+    }
+    // The successor links are made from their mirrors once the pairings are gone, so
+    // that the two are never held in full together.
+    pairings = CPairCounts::Pairings();
+    for (std::size_t position = 0; position < m_entries.size(); ++position) {
+        m_entries[position]->m_links[LINK_SUCC].Extend(successors[position]);
+    }
+    for (const auto& next : m_entries) {
+        for (const CWordLink& predecessor : next->Links(LINK_PRED)) {
+            CWordLink& successor = predecessor.m_pEntry->m_links[LINK_SUCC][predecessor.m_nMirror];
+            successor.m_pEntry = next.get();
+            successor.m_nCount = predecessor.m_nCount;
+            successor.m_nTexts = m_context.m_nTextBit;
+            predecessor.m_pEntry->m_nLinkTotal[LINK_SUCC] += predecessor.m_nCount;
+        }
+    }
+}
+
+void CWordTable::LinkMorePairings(const CPairCounts::Pairings& pairings) {
+    ReserveLinks(pairings);
     for (std::size_t i = 0; i < pairings.size(); ++i) {
         if (i + kAhead < pairings.size()) {
             __builtin_prefetch(m_entries[pairings[i + kAhead].previous].get());
@@ -115,9 +166,6 @@ void CWordTable::LinkPairings() {
         } else {
             next->AppendLinkAfter(previous, count);
         }
-    }
-    if (counts.error != nullptr) {
-        std::rethrow_exception(counts.error);
     }
 }
 

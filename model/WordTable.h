@@ -89,6 +89,12 @@ private:
     void Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash);
     // Makes the links of the pairings counted since AddInBulk began.
     void LinkPairings();
+    // Gives every list room for its new links.
+    void ReserveLinks(const CPairCounts::Pairings& pairings);
+    // LinkPairings for a table that had no entries before: every link is new.
+    void LinkFirstPairings(CPairCounts::Pairings pairings);
+    // LinkPairings for one that had: a pairing of two older entries may be known.
+    void LinkMorePairings(const CPairCounts::Pairings& pairings);
 
     std::string_view TextAt(std::size_t position) const {
         const std::size_t begin = position == 0 ? 0 : m_textEnds[position - 1];
