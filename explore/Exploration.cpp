@@ -326,7 +326,7 @@ bool CExploration::ShowPage(int page) {
         if (place.index == 0) {
             last = nullptr;
         }
-        m_lines.Place(m_words.Entries()[sequence[i]].get(), last, place.line);
+        m_lines.Place(m_words.Entries()[sequence[i]], last, place.line);
     }
     m_lines.Layout();
     return true;
@@ -339,7 +339,7 @@ bool CExploration::RestoreLine() {
     std::size_t position = static_cast<std::size_t>(m_nPage) * WORDS_PER_PAGE +
                            static_cast<std::size_t>(m_nHoverLine) * WORDS_PER_LINE;
     for (const auto& word : m_lines[m_nHoverLine]) {
-        word->m_pEntry = m_words.Entries()[Sequence()[position++]].get();
+        word->m_pEntry = m_words.Entries()[Sequence()[position++]];
     }
     m_lines.LayoutLine(m_nHoverLine);
     return true;
