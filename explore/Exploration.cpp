@@ -17,6 +17,8 @@
 namespace {
 // A build from word sequences looks for a stop this often, in words.
 constexpr std::size_t kStopEvery = 64 * 1024;
+// The most words a text's sequence makes room for before reading: 1 GiB.
+constexpr std::uintmax_t kMostWordsReserved = std::uintmax_t{1} << 28;
 
 // What loading came to when error was raised; what is no std::exception passes on.
 CLoadedText FailureOf(const std::exception_ptr& error) {
@@ -114,12 +116,17 @@ std::string CExploration::ReadText(const std::string& path, const std::string& e
                      watch.stop};
     CCountingStream stream(file, std::move(bytes));
     CWordSequence& sequence = m_sequences.back();
+    if (!error) {
+        // Most texts take four bytes or more a word, so room for that many is seldom
+        // outgrown, which copies the words; room never written takes no memory, only
+        // address space, of which a sparse file's size could ask too much.
+        sequence.Reserve(std::min<std::uintmax_t>(size / 4, kMostWordsReserved));
+    }
     // No surface: the words are measured once a page is laid out.
     ReadIntoTable(
         stream, m_eRule, m_words, nullptr,
         [&](CWordEntry*) { sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition())); },
         encoding);
-    sequence.Compact();
     file.Close();
     return {};
 }
