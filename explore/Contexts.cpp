@@ -44,7 +44,7 @@ std::string ContextText(const CContextLine& context) {
 std::vector<CNeighbourCount> NeighboursByCount(const CWordEntry& entry, int k) {
     std::vector<CNeighbourCount> neighbours;
     for (const CWordLink& link : entry.Links(k)) {
-        neighbours.push_back({link.m_pEntry, link.m_nCount});
+        neighbours.push_back({entry.Target(link), link.m_nCount});
     }
     std::stable_sort(
         neighbours.begin(), neighbours.end(),

@@ -17,6 +17,8 @@
 namespace {
 // A build from word sequences looks for a stop this often, in words.
 constexpr std::size_t kStopEvery = 64 * 1024;
+// The most words a text's sequence makes room for before reading: 1 GiB.
+constexpr std::uintmax_t kMostWordsReserved = std::uintmax_t{1} << 28;
 
 // What loading came to when error was raised; what is no std::exception passes on.
 CLoadedText FailureOf(const std::exception_ptr& error) {
@@ -114,12 +116,17 @@ std::string CExploration::ReadText(const std::string& path, const std::string& e
                      watch.stop};
     CCountingStream stream(file, std::move(bytes));
     CWordSequence& sequence = m_sequences.back();
+    if (!error) {
+        // Most texts take four bytes or more a word, so room for that many is seldom
+        // outgrown, which copies the words; room never written takes no memory, only
+        // address space, of which a sparse file's size could ask too much.
+        sequence.Reserve(std::min<std::uintmax_t>(size / 4, kMostWordsReserved));
+    }
     // No surface: the words are measured once a page is laid out.
     ReadIntoTable(
         stream, m_eRule, m_words, nullptr,
         [&](CWordEntry*) { sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition())); },
         encoding);
-    sequence.Compact();
     file.Close();
     return {};
 }
@@ -326,7 +333,7 @@ bool CExploration::ShowPage(int page) {
         if (place.index == 0) {
             last = nullptr;
         }
-        m_lines.Place(m_words.Entries()[sequence[i]].get(), last, place.line);
+        m_lines.Place(m_words.Entries()[sequence[i]], last, place.line);
     }
     m_lines.Layout();
     return true;
@@ -339,7 +346,7 @@ bool CExploration::RestoreLine() {
     std::size_t position = static_cast<std::size_t>(m_nPage) * WORDS_PER_PAGE +
                            static_cast<std::size_t>(m_nHoverLine) * WORDS_PER_LINE;
     for (const auto& word : m_lines[m_nHoverLine]) {
-        word->m_pEntry = m_words.Entries()[Sequence()[position++]].get();
+        word->m_pEntry = m_words.Entries()[Sequence()[position++]];
     }
     m_lines.LayoutLine(m_nHoverLine);
     return true;

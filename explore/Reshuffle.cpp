@@ -71,7 +71,7 @@ std::optional<CDrawn> DrawFromModel(const CPlacedWord& word, int k, int draw,
             if (!*drawn) {
                 return std::nullopt;
             }
-            CWordEntry* entry = model.words.Entries()[**drawn].get();
+            CWordEntry* entry = model.words.Entries()[**drawn];
             return CDrawn{entry,
                           model.words.TextCount() > 1 ? word.m_pEntry->TextsWith(k, entry) : 1U};
         }
@@ -80,7 +80,7 @@ std::optional<CDrawn> DrawFromModel(const CPlacedWord& word, int k, int draw,
     if (!link) {
         return std::nullopt;
     }
-    return CDrawn{word.m_pEntry->Links(k)[*link].m_pEntry,
+    return CDrawn{word.m_pEntry->Target(word.m_pEntry->Links(k)[*link]),
                   model.words.TextCount() > 1 ? word.m_pEntry->LinkTexts(k, *link) : 1U};
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/BulkCounts.h"
 
-#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -72,7 +71,8 @@ void CBulkCounts::Work() {
 void CBulkCounts::CountBatch(const std::vector<std::uint32_t>& batch) {
     for (const std::uint32_t position : batch) {
         if (position >= m_occurrences.size()) {
-            m_occurrences.resize(std::max<std::size_t>(position + 1, 2 * m_occurrences.size()));
+            // Room still doubles; only the counts themselves are written.
+            m_occurrences.resize(position + 1);
         }
         ++m_occurrences[position];
         if (m_previous) {

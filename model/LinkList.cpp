@@ -5,24 +5,25 @@
 #include <memory>
 
 namespace {
-// Fibonacci hashing: entries are aligned, so the product's high bits vary where the
-// address's low bits do not.
-std::uint32_t HashOf(const CWordEntry* target) {
-    return static_cast<std::uint32_t>(
-        (reinterpret_cast<std::uintptr_t>(target) * 0x9E3779B97F4A7C15ull) >> 32);
+// Fibonacci hashing: the index reads the low bits of the hash, and the product's high
+// bits vary with every bit of the number, where neighbours' low bits may not.
+std::uint32_t HashOf(std::uint32_t target) {
+    return static_cast<std::uint32_t>((target * 0x9E3779B97F4A7C15ull) >> 32);
 }
 }  // namespace
 
-void CLinkList::Release(std::pmr::memory_resource& memory) {
+void CLinkList::Release(std::pmr::memory_resource& memory, CLinkIndexes& indexes) {
+    if (m_nSize >= kIndexFrom) {
+        indexes.erase(this);
+    }
     if (m_pLinks != nullptr) {
         memory.deallocate(m_pLinks, m_nCapacity * sizeof(CWordLink), alignof(CWordLink));
     }
     m_pLinks = nullptr;
     m_nSize = m_nCapacity = 0;
-    m_pIndex.reset();
 }
 
-std::size_t CLinkList::Append(CWordEntry* target, std::pmr::memory_resource& memory) {
+std::size_t CLinkList::Append(std::uint32_t target, std::pmr::memory_resource& memory) {
     if (m_nSize == m_nCapacity) {
         // Doubling, as a vector grows.
         Reallocate(m_nSize + std::max<std::size_t>(m_nSize, 1), memory);
@@ -43,28 +44,28 @@ void CLinkList::Reallocate(std::size_t capacity, std::pmr::memory_resource& memo
     m_nCapacity = static_cast<std::uint32_t>(capacity);
 }
 
-std::size_t CLinkList::FindOrAdd(CWordEntry* target, std::pmr::memory_resource& memory) {
+std::size_t CLinkList::FindOrAdd(std::uint32_t target, std::pmr::memory_resource& memory,
+                                 CLinkIndexes& indexes) {
     if (m_nSize < kIndexFrom) {
         for (std::size_t position = 0; position < m_nSize; ++position) {
-            if (m_pLinks[position].m_pEntry == target) {
+            if (m_pLinks[position].m_nEntry == target) {
                 return position;
             }
         }
         return Append(target, memory);
     }
-    if (m_pIndex == nullptr) {
-        m_pIndex = std::make_unique<CPositionIndex>();
-    }
-    for (std::size_t position = m_pIndex->Size(); position < m_nSize; ++position) {
-        m_pIndex->Insert(HashOf(m_pLinks[position].m_pEntry), position);
+    // The first index.Size() links, by target.
+    CPositionIndex& index = indexes[this];
+    for (std::size_t position = index.Size(); position < m_nSize; ++position) {
+        index.Insert(HashOf(m_pLinks[position].m_nEntry), position);
     }
     const std::uint32_t hash = HashOf(target);
-    const std::size_t found = m_pIndex->Find(
-        hash, [&](std::size_t position) { return m_pLinks[position].m_pEntry == target; });
+    const std::size_t found = index.Find(
+        hash, [&](std::size_t position) { return m_pLinks[position].m_nEntry == target; });
     if (found != CPositionIndex::npos) {
         return found;
     }
     const std::size_t position = Append(target, memory);
-    m_pIndex->Insert(hash, position);
+    index.Insert(hash, position);
     return position;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/PairCounts.h"
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <utility>
@@ -46,7 +47,7 @@ CPairCounts::Pairings CPairCounts::InFirstSeenOrder() {
         CountNow(m_pending[i].previous, m_pending[i].next);
     }
     m_nPending = 0;
-    m_slots = {};
+    m_slots = std::vector<std::uint32_t>();
     return std::exchange(m_pairings, {});
 }
 
@@ -64,11 +65,14 @@ std::size_t CPairCounts::SlotOf(std::uint32_t previous, std::uint32_t next) cons
 }
 
 void CPairCounts::Grow() {
-    // Made first, so that running out of memory leaves every pairing where it was;
-    // the pairings' own room grows before the index does.
-    m_pairings.reserve(m_slots.empty() ? 512 : m_slots.size());
-    std::vector<std::uint32_t> larger(m_slots.empty() ? 1024 : 2 * m_slots.size(), kFree);
-    m_slots = std::move(larger);
+    // The index is made again from the pairings alone, so the old one goes first and
+    // the two are never held together. Out of memory, every pairing stays where it
+    // was, and the next pairing counted makes the index again.
+    m_slots = std::vector<std::uint32_t>();
+    const std::size_t slots =
+        std::max<std::size_t>(1024, std::bit_ceil(2 * (m_pairings.size() + 1)));
+    m_pairings.reserve(slots / 2);
+    m_slots.assign(slots, kFree);
     m_nShift = 64 - std::countr_zero(m_slots.size());
     for (std::size_t number = 0; number < m_pairings.size(); ++number) {
         std::uint32_t& slot = m_slots[SlotOf(m_pairings[number].previous, m_pairings[number].next)];

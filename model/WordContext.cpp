@@ -16,6 +16,17 @@ void CWordContext::CountOneWord() {
     ++m_nTotalWords;
 }
 
+std::uint32_t CWordContext::AddEntry(CWordEntry* entry) {
+    m_entries.push_back(entry);
+    try {
+        CountOneWord();
+    } catch (...) {
+        m_entries.pop_back();
+        throw;
+    }
+    return static_cast<std::uint32_t>(m_entries.size() - 1);
+}
+
 CTotalWordsAdapter::operator std::int32_t() const {
     return shownContext != nullptr ? shownContext->m_nTotalWords : 0;
 }

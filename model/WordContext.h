@@ -3,23 +3,51 @@
 
 #include <cstdint>
 #include <memory_resource>
+#include <unordered_map>
+#include <vector>
+
+#include "model/LinkList.h"
 
 class CSurfaceSource;
+class CWordEntry;
+
+// A word's extent, ascent and overhang in pixels, as measured; -1 until then.
+struct CWordMetrics {
+    std::int32_t cx = -1;
+    std::int32_t cy = -1;
+    std::int32_t ascent = -1;
+    std::int32_t overhang = -1;
+};
 
 // What the entries of one word table share: the occurrences the table counted, the
-// denominator of every size and share, the surface its words are measured on, and
-// where their links' memory comes from.
+// denominator of every size and share, the surface its words are measured on and
+// what it measured, where their links' memory comes from, and the entries themselves
+// by number.
 struct CWordContext {
     std::int32_t m_nTotalWords = 0;
     CSurfaceSource* m_pMeasureWnd = nullptr;  // not owned
     // Not owned; must outlive the entries, and stay the same while any has links.
     std::pmr::memory_resource* m_pLinkMemory = std::pmr::get_default_resource();
+    // The indexes of the entries' long link lists.
+    CLinkIndexes m_linkIndexes;
     // The text being added: each pairing counted is marked with this bit.
     std::uint32_t m_nTextBit = 1;
+    // Every entry made in this context, in the order made: an entry's number
+    // (CWordEntry::Position) is where it stands here. Not owned.
+    std::vector<CWordEntry*> m_entries;
+    // The metrics of the entries measured so far, by number: only words shown are
+    // measured, a few among hundreds of thousands of entries.
+    std::unordered_map<std::uint32_t, CWordMetrics> m_metrics;
+    // Whether CWordEntry::AddLink has made a successor link here, which has no mirror
+    // to find it by.
+    bool m_bSuccessorLinkedByHand = false;
 
     // Adds one to m_nTotalWords, or raises CTooManyWords and leaves it as it is when
     // it holds the largest std::int32_t already. Every occurrence is counted here.
     void CountOneWord();
+    // Counts the first occurrence of entry, a new one, as CountOneWord does, and
+    // gives it the next number; out of memory or words, nothing changes.
+    std::uint32_t AddEntry(CWordEntry* entry);
 };
 
 // The process-wide names for the shown text's model, read-only: the occurrences its

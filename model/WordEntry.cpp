@@ -8,7 +8,7 @@
 
 CWordEntry::CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context)
     : m_strText(std::move(text)), m_context(context) {
-    m_context.CountOneWord();
+    m_nPosition = m_context.AddEntry(this);
     if (window != nullptr) {
         m_context.m_pMeasureWnd = window;
     }
@@ -16,14 +16,19 @@ CWordEntry::CWordEntry(std::string text, CSurfaceSource* window, CWordContext& c
 
 CWordEntry::~CWordEntry() {
     for (CLinkList& links : m_links) {
-        links.Release(LinkMemory());
+        links.Release(LinkMemory(), m_context.m_linkIndexes);
+    }
+    if (!m_context.m_entries.empty() && m_context.m_entries.back() == this) {
+        m_context.m_entries.pop_back();
+        m_context.m_metrics.erase(m_nPosition);  // the next entry made takes the number
     }
 }
 
 CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
-    CWordLink& link = m_links[k][m_links[k].FindOrAdd(other, LinkMemory())];
+    CWordLink& link =
+        m_links[k][m_links[k].FindOrAdd(other->m_nPosition, LinkMemory(), m_context.m_linkIndexes)];
     if (k == LINK_SUCC) {
-        m_bSuccessorLinkedByHand = true;
+        m_context.m_bSuccessorLinkedByHand = true;
         link.m_nTexts |= m_context.m_nTextBit;
     }
     ++link.m_nCount;
@@ -33,23 +38,26 @@ CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
 
 void CWordEntry::LinkAfter(CWordEntry* previous, std::int32_t count) {
     CLinkList& predecessors = m_links[LINK_PRED];
-    CWordLink& predecessor = predecessors[predecessors.FindOrAdd(previous, LinkMemory())];
+    CWordLink& predecessor = predecessors[predecessors.FindOrAdd(
+        previous->m_nPosition, LinkMemory(), m_context.m_linkIndexes)];
     CLinkList& successors = previous->m_links[LINK_SUCC];
-    if (predecessor.m_nCount == 0 && !previous->m_bSuccessorLinkedByHand) {
+    if (predecessor.m_nCount == 0 && !m_context.m_bSuccessorLinkedByHand) {
         // A new predecessor here is a new successor there.
-        predecessor.m_nMirror = static_cast<std::uint32_t>(successors.Append(this, LinkMemory()));
-    } else if (!successors.Holds(predecessor.m_nMirror, this)) {
-        // Links made by AddLink remember no mirror.
         predecessor.m_nMirror =
-            static_cast<std::uint32_t>(successors.FindOrAdd(this, LinkMemory()));
+            static_cast<std::uint32_t>(successors.Append(m_nPosition, LinkMemory()));
+    } else if (!successors.Holds(predecessor.m_nMirror, m_nPosition)) {
+        // Links made by AddLink remember no mirror.
+        predecessor.m_nMirror = static_cast<std::uint32_t>(
+            successors.FindOrAdd(m_nPosition, LinkMemory(), m_context.m_linkIndexes));
     }
     CountPairing(predecessor, previous, count);
 }
 
 void CWordEntry::AppendLinkAfter(CWordEntry* previous, std::int32_t count) {
-    CWordLink& predecessor = m_links[LINK_PRED][m_links[LINK_PRED].Append(previous, LinkMemory())];
+    CWordLink& predecessor =
+        m_links[LINK_PRED][m_links[LINK_PRED].Append(previous->m_nPosition, LinkMemory())];
     predecessor.m_nMirror =
-        static_cast<std::uint32_t>(previous->m_links[LINK_SUCC].Append(this, LinkMemory()));
+        static_cast<std::uint32_t>(previous->m_links[LINK_SUCC].Append(m_nPosition, LinkMemory()));
     CountPairing(predecessor, previous, count);
 }
 
@@ -67,13 +75,13 @@ std::uint32_t CWordEntry::LinkTexts(int k, std::size_t position) const {
     if (k == LINK_SUCC) {
         return link.m_nTexts;
     }
-    return link.m_pEntry->m_links[LINK_SUCC].Links()[link.m_nMirror].m_nTexts;
+    return Target(link)->m_links[LINK_SUCC].Links()[link.m_nMirror].m_nTexts;
 }
 
 std::uint32_t CWordEntry::TextsWith(int k, const CWordEntry* target) const {
     const std::span<const CWordLink> links = m_links[k].Links();
     const auto found = std::find_if(links.begin(), links.end(), [target](const CWordLink& link) {
-        return link.m_pEntry == target;
+        return link.m_nEntry == target->m_nPosition;
     });
     return found != links.end() ? LinkTexts(k, static_cast<std::size_t>(found - links.begin())) : 0;
 }
@@ -84,7 +92,7 @@ CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {
 
 CWordEntry* CWordEntry::NeighbourForDraw(int k, int draw) const {
     const std::optional<std::size_t> position = LinkForDraw(k, draw);
-    return position ? m_links[k].Links()[*position].m_pEntry : nullptr;
+    return position ? Target(m_links[k].Links()[*position]) : nullptr;
 }
 
 std::optional<std::size_t> CWordEntry::LinkForDraw(int k, int draw) const {

@@ -21,10 +21,12 @@ inline constexpr int LINK_SUCC = 1;
 // and its size and measured metrics.
 class CWordEntry {
 public:
-    // Counts one occurrence in context, its table's, which must outlive it; a non-null
-    // window becomes the context's measuring surface. The links' memory comes from
-    // the context. Not virtual, unlike the rest of the model's destructors would be:
-    // nothing derives from an entry, and a text has hundreds of thousands of them.
+    // Counts one occurrence in context, its table's, which must outlive it, and takes
+    // the context's next number; a non-null window becomes the context's measuring
+    // surface. The links' memory comes from the context. Not virtual, unlike the rest
+    // of the model's destructors would be: nothing derives from an entry, and a text
+    // has hundreds of thousands of them. An entry destroyed while it is the context's
+    // last gives its number back.
     CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context);
     ~CWordEntry();
     CWordEntry(const CWordEntry&) = delete;
@@ -33,16 +35,19 @@ public:
     std::string GetText() const { return m_strText; }
     const std::string& Text() const { return m_strText; }
     std::uint32_t Count() const { return m_nCount; }
-    // Where the entry stands in its table's Entries().
+    // The entry's number in its context: where it stands in its table's Entries(),
+    // and how links name it.
     std::uint32_t Position() const { return m_nPosition; }
 
     // The neighbours of list k (LINK_PRED or LINK_SUCC) in order of first appearance,
-    // and the sum of their counts. Targets are entries of the same table.
+    // and the sum of their counts. Targets are entries of the same context.
     std::span<const CWordLink> Links(int k) const { return m_links[k].Links(); }
     std::int32_t LinkTotal(int k) const { return m_nLinkTotal[k]; }
+    // The entry that link, one of this entry's, leads to.
+    CWordEntry* Target(const CWordLink& link) const { return m_context.m_entries[link.m_nEntry]; }
 
-    // Counts one occurrence of other as a neighbour in list k. The returned link
-    // stays valid until the next link is added to that list.
+    // Counts one occurrence of other, an entry of the same context, as a neighbour in
+    // list k. The returned link stays valid until the next link is added to that list.
     CWordLink* AddLink(CWordEntry* other, int k);
 
     // The texts of the table that the pairing of link position of list k occurs in,
@@ -94,18 +99,14 @@ private:
     // Adds count to predecessor, a link here, to its mirror and to both totals.
     void CountPairing(CWordLink& predecessor, CWordEntry* previous, std::int32_t count);
     std::pmr::memory_resource& LinkMemory() const { return *m_context.m_pLinkMemory; }
+    // The entry's metrics, unmeasured ones made on first use.
+    CWordMetrics& Metrics() { return m_context.m_metrics[m_nPosition]; }
 
     std::int32_t m_nLinkTotal[2] = {0, 0};
     const std::string m_strText;
     std::uint32_t m_nCount = 1;
-    std::uint32_t m_nPosition = 0;  // in its table's entries, where the table put it
+    std::uint32_t m_nPosition = 0;
     std::array<CLinkList, 2> m_links;
-    // Whether AddLink has made a successor link, which has no mirror to find it by.
-    bool m_bSuccessorLinkedByHand = false;
-    std::int32_t m_cy = -1;
-    std::int32_t m_cx = -1;
-    std::int32_t m_nAscent = -1;
-    std::int32_t m_nOverhang = -1;
     CWordContext& m_context;
     // Every word is set in the same face.
     static inline const std::string m_strFace = "Arial";

@@ -3,16 +3,17 @@
 
 #include <cstdint>
 
-class CWordEntry;
-
 // One neighbour of a word and how often it stood in that position. A text has two
-// links for every distinct pairing, so a link is kept to 16 bytes: no virtual
+// links for every distinct pairing, so a link is kept to 12 bytes: the neighbour is
+// named by its number (CWordEntry::Position), not a pointer, and there is no virtual
 // destructor, which would add a pointer to each.
 class CWordLink {
 public:
-    explicit CWordLink(CWordEntry* entry) : m_pEntry(entry) {}
+    explicit CWordLink(std::uint32_t entry) : m_nEntry(entry) {}
 
-    CWordEntry* m_pEntry;  // never null; not owned
+    // The neighbour's number in the context of the entry that holds the link
+    // (CWordEntry::Target resolves it).
+    std::uint32_t m_nEntry;
     std::int32_t m_nCount = 0;
     union {
         // In a predecessor link that the word table made: where the mirror link, this

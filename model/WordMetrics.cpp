@@ -41,50 +41,58 @@ int CWordEntry::GetPointSize() const {
 }
 
 CSize CWordEntry::GetExtent() {
-    if (m_cx < 0 || m_cy < 0) {
+    const CWordMetrics& metrics = Metrics();
+    if (metrics.cx < 0 || metrics.cy < 0) {
         MeasureExtent();
     }
-    return {m_cx, m_cy};
+    return {metrics.cx, metrics.cy};
 }
 
 int CWordEntry::GetWidth() {
-    if (m_cx < 0) {
+    const CWordMetrics& metrics = Metrics();
+    if (metrics.cx < 0) {
         MeasureExtent();
     }
-    return m_cx;
+    return metrics.cx;
 }
 
 int CWordEntry::GetAscent() {
-    if (m_nAscent < 0) {
+    const CWordMetrics& metrics = Metrics();
+    if (metrics.ascent < 0) {
         MeasureAscent();
     }
-    return m_nAscent;
+    return metrics.ascent;
 }
 
 int CWordEntry::GetOverhang() {
-    if (m_nOverhang < 0) {
+    const CWordMetrics& metrics = Metrics();
+    if (metrics.overhang < 0) {
         MeasureOverhang();
     }
-    return m_nOverhang;
+    return metrics.overhang;
 }
 
 void CWordEntry::MeasureExtent() {
-    m_cx = m_cy = 0;
-    MeasureInFont(*this, m_context.m_pMeasureWnd, true, [this](const CDC& dc) {
+    CWordMetrics& metrics = Metrics();
+    metrics.cx = metrics.cy = 0;
+    MeasureInFont(*this, m_context.m_pMeasureWnd, true, [this, &metrics](const CDC& dc) {
         const CSize extent = dc.GetTextExtent(m_strText);
-        m_cx = extent.cx;
-        m_cy = extent.cy;
+        metrics.cx = extent.cx;
+        metrics.cy = extent.cy;
     });
 }
 
 void CWordEntry::MeasureAscent() {
-    m_nAscent = 0;
+    CWordMetrics& metrics = Metrics();
+    metrics.ascent = 0;
     MeasureInFont(*this, m_context.m_pMeasureWnd, false,
-                  [this](const CDC& dc) { m_nAscent = dc.GetTextAscent(); });
+                  [&metrics](const CDC& dc) { metrics.ascent = dc.GetTextAscent(); });
 }
 
 void CWordEntry::MeasureOverhang() {
-    m_nOverhang = 0;
-    MeasureInFont(*this, m_context.m_pMeasureWnd, false,
-                  [this](const CDC& dc) { m_nOverhang = dc.GetTextOverhang(m_strText); });
+    CWordMetrics& metrics = Metrics();
+    metrics.overhang = 0;
+    MeasureInFont(*this, m_context.m_pMeasureWnd, false, [this, &metrics](const CDC& dc) {
+        metrics.overhang = dc.GetTextOverhang(m_strText);
+    });
 }

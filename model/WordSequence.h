@@ -12,15 +12,18 @@
 class CWordSequence {
 public:
     void Add(std::uint32_t entry) { m_words.push_back(entry); }
-    void Clear() { m_words = {}; }
-    // Gives back what growing left spare: four bytes a word once the text is read.
-    void Compact() { m_words.shrink_to_fit(); }
+    // Makes room for this many words at once: a sequence that grows past it copies its
+    // words, the old and the new room held together.
+    void Reserve(std::size_t words) { m_words.reserve(words); }
+    void Clear() { m_words = std::vector<std::uint32_t>(); }
 
     std::size_t Size() const { return m_words.size(); }
     std::uint32_t operator[](std::size_t position) const { return m_words[position]; }
     std::span<const std::uint32_t> Words() const { return m_words; }
-    // What the sequence holds on the heap.
-    std::size_t HeldBytes() const { return m_words.capacity() * sizeof(std::uint32_t); }
+    // The memory the sequence takes: four bytes a word. What growing leaves spare
+    // beyond them is never written, so in a long text, which has a mapping of its
+    // own, no memory backs it; shrinking it would copy the words, at the peak of a load.
+    std::size_t HeldBytes() const { return m_words.size() * sizeof(std::uint32_t); }
 
     // Where entry stands, in text order.
     std::vector<std::uint32_t> Occurrences(std::uint32_t entry) const;

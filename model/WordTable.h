@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/BulkCounts.h"
+#include "model/ChunkedStore.h"
 #include "model/KeyedHash.h"
 #include "model/LinkArena.h"
 #include "model/PositionIndex.h"
@@ -76,7 +77,8 @@ public:
     CWordContext& Context() { return m_context; }
     const CWordContext& Context() const { return m_context; }
 
-    const std::vector<std::unique_ptr<CWordEntry>>& Entries() const { return m_entries; }
+    // The entries by number (CWordEntry::Position), which is first-seen order.
+    const std::vector<CWordEntry*>& Entries() const { return m_context.m_entries; }
     CWordEntry* Last() const { return m_pLast; }
 
 private:
@@ -84,15 +86,22 @@ private:
 
     // AddOccurrence of text, whose hash is hash.
     CWordEntry* AddHashed(std::string_view text, std::uint32_t hash, CSurfaceSource* window);
-    // The position in m_entries of the entry whose text is text, or CPositionIndex::npos.
+    // The position in Entries() of the entry whose text is text, or CPositionIndex::npos.
     std::size_t Find(std::uint32_t hash, std::string_view text) const;
     // Links the occurrence, just counted, of the entry at position to the one before,
     // and makes it the last.
     CWordEntry* Occurred(std::size_t position);
-    // Adds a newly made entry, or, out of memory, nothing.
-    void Insert(std::unique_ptr<CWordEntry> entry, std::uint32_t hash);
+    // Makes and adds an entry for text, its first occurrence counted, or, out of
+    // memory, nothing.
+    CWordEntry& Insert(std::string_view text, CSurfaceSource* window, std::uint32_t hash);
     // Makes the links of the pairings counted since AddInBulk began.
     void LinkPairings();
+    // Gives every list room for its new links.
+    void ReserveLinks(const CPairCounts::Pairings& pairings);
+    // LinkPairings for a table that had no entries before: every link is new.
+    void LinkFirstPairings(CPairCounts::Pairings pairings);
+    // LinkPairings for one that had: a pairing of two older entries may be known.
+    void LinkMorePairings(const CPairCounts::Pairings& pairings);
 
     std::string_view TextAt(std::size_t position) const {
         const std::size_t begin = position == 0 ? 0 : m_textEnds[position - 1];
@@ -105,9 +114,9 @@ private:
     // Declared first, so that they go last: the entries refer to both.
     CWordContext m_context;
     std::unique_ptr<CLinkArena> m_pLinks = std::make_unique<CLinkArena>();
-    std::vector<std::unique_ptr<CWordEntry>> m_entries;
-    CKeyedHash m_hash;       // keyed afresh for every table
-    CPositionIndex m_index;  // m_entries by text
+    CChunkedStore<CWordEntry> m_entries;  // in the order of Entries()
+    CKeyedHash m_hash;                    // keyed afresh for every table
+    CPositionIndex m_index;               // Entries() by text
     // Every entry's text again, back to back in entry order, where m_textEnds says:
     // dense, so that looking a word up touches no entry.
     std::string m_texts;
@@ -125,7 +134,7 @@ template <class Fill>
 void CWordTable::AddInBulk(Fill fill) {
     m_pBulk = std::make_unique<CBulkCounts>(
         m_pLast != nullptr ? std::optional(static_cast<std::uint32_t>(m_nLast)) : std::nullopt);
-    m_nBulkFrom = m_entries.size();
+    m_nBulkFrom = Entries().size();
     try {
         fill();
     } catch (...) {

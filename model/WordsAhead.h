@@ -26,7 +26,7 @@ public:
     // dropped: nothing after a failed word is added.
     template <class Added>
     void Take(std::string_view text, Added& added) {
-        if (m_nTaken == m_nAdded && m_table.m_entries.size() < kWaitFrom) {
+        if (m_nTaken == m_nAdded && m_table.Entries().size() < kWaitFrom) {
             added(m_table.AddOccurrence(text, m_pWindow));
             return;
         }
@@ -80,7 +80,7 @@ private:
             const std::size_t* ends = &m_table.m_textEnds[word.position];
             __builtin_prefetch(ends - (word.position > 0 ? 1 : 0));
             __builtin_prefetch(ends);
-            __builtin_prefetch(&m_table.m_entries[word.position]);
+            __builtin_prefetch(&m_table.Entries()[word.position]);
         }
     }
 

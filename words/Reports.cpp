@@ -27,7 +27,7 @@ std::vector<const CWordEntry*> EntriesInOrder(const CWordTable& words, EReportOr
     std::vector<const CWordEntry*> entries;
     entries.reserve(words.Entries().size());
     for (const auto& entry : words.Entries()) {
-        entries.push_back(entry.get());
+        entries.push_back(entry);
     }
     if (order == EReportOrder::ByCount) {
         SortByCount(entries, [](const CWordEntry* entry) { return entry->Count(); });
@@ -77,7 +77,7 @@ void WritePairs(std::ostream& out, const CWordTable& words, EReportOrder order) 
     std::vector<Pair> pairs;
     for (const auto& entry : words.Entries()) {
         for (const CWordLink& link : entry->Links(LINK_SUCC)) {
-            pairs.push_back({entry.get(), &link});
+            pairs.push_back({entry, &link});
         }
     }
     if (order == EReportOrder::ByCount) {
@@ -85,7 +85,7 @@ void WritePairs(std::ostream& out, const CWordTable& words, EReportOrder order) 
     }
     out << "word\tnext\tcount\n";
     for (const Pair& pair : pairs) {
-        out << pair.word->Text() << '\t' << pair.next->m_pEntry->Text() << '\t'
+        out << pair.word->Text() << '\t' << pair.word->Target(*pair.next)->Text() << '\t'
             << pair.next->m_nCount << '\n';
     }
 }

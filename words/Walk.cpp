@@ -31,7 +31,7 @@ void WriteWalk(std::ostream& out, const CWordTable& words, const CWordEntry& sta
         const int draw = random.Next();
         if (const std::optional<std::optional<std::uint32_t>> next =
                 CSequenceContexts::NeighbourAfter(contexts, last, LINK_SUCC, draw)) {
-            word = *next ? words.Entries()[**next].get() : nullptr;
+            word = *next ? words.Entries()[**next] : nullptr;
         } else {
             word = word->NeighbourForDraw(LINK_SUCC, draw);
         }

@@ -31,7 +31,8 @@ std::vector<Entry> ModelOf(const CWordTable& words) {
         for (int k : {LINK_PRED, LINK_SUCC}) {
             for (std::size_t i = 0; i < entry->Links(k).size(); ++i) {
                 const CWordLink& link = entry->Links(k)[i];
-                lists[k].emplace_back(link.m_pEntry->Text(), link.m_nCount, entry->LinkTexts(k, i));
+                lists[k].emplace_back(entry->Target(link)->Text(), link.m_nCount,
+                                      entry->LinkTexts(k, i));
             }
         }
         model.emplace_back(entry->Text(), entry->Count(), lists[LINK_PRED], lists[LINK_SUCC]);

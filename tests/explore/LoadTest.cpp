@@ -160,9 +160,9 @@ TEST_F(LoadTest, LinesChainTheirWordsAndSitOnTheirBaselines) {
     // The chain runs on past the shown words and across line ends.
     const CWordEntry* lastShown = Lines()[21].back()->m_pEntry;
     ASSERT_EQ(lastShown->Links(LINK_SUCC).size(), 1u);
-    EXPECT_EQ(lastShown->Links(LINK_SUCC)[0].m_pEntry->Text(), NthWord(440));
-    EXPECT_EQ(Lines()[1].front()->m_pEntry->Links(LINK_PRED)[0].m_pEntry,
-              Lines()[0].back()->m_pEntry);
+    EXPECT_EQ(lastShown->Target(lastShown->Links(LINK_SUCC)[0])->Text(), NthWord(440));
+    const CWordEntry* secondLine = Lines()[1].front()->m_pEntry;
+    EXPECT_EQ(secondLine->Target(secondLine->Links(LINK_PRED)[0]), Lines()[0].back()->m_pEntry);
     EXPECT_EQ(Words().Last()->Text(), NthWord(999));
 }
 

@@ -119,7 +119,7 @@ TEST_F(WordTableTest, AWordFollowingItselfLinksToItselfBothWays) {
     const CWordEntry* very = table.AddOccurrence("very", nullptr);
     EXPECT_THAT(LinksOf(*very, LINK_PRED), ElementsAre(Pair("very", 1)));
     EXPECT_THAT(LinksOf(*very, LINK_SUCC), ElementsAre(Pair("very", 1)));
-    EXPECT_EQ(very->Links(LINK_PRED)[0].m_pEntry, very);
+    EXPECT_EQ(very->Target(very->Links(LINK_PRED)[0]), very);
 }
 
 TEST_F(WordTableTest, AddLinkCountsANewTargetOnceAndARepeatedOneInPlace) {
@@ -128,7 +128,7 @@ TEST_F(WordTableTest, AddLinkCountsANewTargetOnceAndARepeatedOneInPlace) {
     CWordEntry b("b", nullptr, context);
     CWordEntry c("c", nullptr, context);
     const CWordLink* first = a.AddLink(&b, LINK_SUCC);
-    EXPECT_EQ(first->m_pEntry, &b);
+    EXPECT_EQ(a.Target(*first), &b);
     EXPECT_EQ(first->m_nCount, 1);
     a.AddLink(&c, LINK_SUCC);
     EXPECT_EQ(a.AddLink(&b, LINK_SUCC)->m_nCount, 2);

@@ -123,7 +123,7 @@ struct ReferenceContexts {
 inline ReferenceModel::LinkList LinksOf(const CWordEntry& entry, int k) {
     ReferenceModel::LinkList links;
     for (const CWordLink& link : entry.Links(k)) {
-        links.emplace_back(link.m_pEntry->Text(), link.m_nCount);
+        links.emplace_back(entry.Target(link)->Text(), link.m_nCount);
     }
     return links;
 }
@@ -141,10 +141,6 @@ inline std::string FirstTextsFault(const CWordTable& table,
     if (table.Entries().size() != reference.order.size()) {
         return "entries: " + std::to_string(table.Entries().size()) + " instead of " +
                std::to_string(reference.order.size());
-    }
-    std::set<const CWordEntry*> members;
-    for (const auto& entry : table.Entries()) {
-        members.insert(entry.get());
     }
     std::int64_t n = 0;
     std::int64_t pairings = 0;
@@ -175,7 +171,11 @@ inline std::string FirstTextsFault(const CWordTable& table,
             std::int64_t sum = 0;
             for (std::size_t place = 0; place < entry.Links(k).size(); ++place) {
                 const CWordLink& link = entry.Links(k)[place];
-                const std::string& target = link.m_pEntry->Text();
+                if (link.m_nEntry >= table.Entries().size() ||
+                    entry.Target(link) != table.Entries()[link.m_nEntry]) {
+                    return where + "a link leads out of the table";
+                }
+                const std::string& target = entry.Target(link)->Text();
                 std::uint32_t bits = 0;
                 for (int t : reference.texts.at(k == LINK_SUCC ? std::pair(entry.Text(), target)
                                                                : std::pair(target, entry.Text()))) {
@@ -185,14 +185,11 @@ inline std::string FirstTextsFault(const CWordTable& table,
                     return where + "the texts of link " + std::to_string(place) + " of list " +
                            std::to_string(k) + " differ";
                 }
-                if (!members.contains(link.m_pEntry)) {
-                    return where + "a link leads out of the table";
-                }
                 sum += link.m_nCount;
-                const auto mirror = link.m_pEntry->Links(1 - k);
-                const auto back =
-                    std::find_if(mirror.begin(), mirror.end(),
-                                 [&](const CWordLink& l) { return l.m_pEntry == &entry; });
+                const auto mirror = entry.Target(link)->Links(1 - k);
+                const auto back = std::find_if(
+                    mirror.begin(), mirror.end(),
+                    [&](const CWordLink& l) { return l.m_nEntry == entry.Position(); });
                 if (back == mirror.end() || back->m_nCount != link.m_nCount) {
                     return where + "a link of list " + std::to_string(k) + " has no equal mirror";
                 }

@@ -49,7 +49,8 @@ TEST_F(PelmarShuffleViewTest, PlaceWordCountsEveryWordAndPlacesOnlyOnShownLines)
     EXPECT_EQ(last, shown);
     EXPECT_EQ(g_nTotalWords, 2);
     EXPECT_EQ(view.Lines()[21].size(), 1u);
-    EXPECT_EQ(view.Words().FindEntry("hidden")->Links(LINK_PRED)[0].m_pEntry->Text(), "shown");
+    const CWordEntry* hidden = view.Words().FindEntry("hidden");
+    EXPECT_EQ(hidden->Target(hidden->Links(LINK_PRED)[0])->Text(), "shown");
 
     view.ClearLines();
     EXPECT_TRUE(view.Lines()[21].empty());
