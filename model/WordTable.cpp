@@ -144,7 +144,18 @@ void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
         entries[position]->m_links[LINK_SUCC].Extend(successors[position]);
     }
     for (const CWordEntry* next : entries) {
-        for (const CWordLink& predecessor : next->Links(LINK_PRED)) {
+        const std::span<const CWordLink> predecessors = next->Links(LINK_PRED);
+        for (std::size_t i = 0; i < predecessors.size(); ++i) {
+            // In a long list, the entry of a link a few ahead is fetched, and the
+            // successor link of one half as far, whose entry came the round before.
+            if (i + kAhead < predecessors.size()) {
+                __builtin_prefetch(entries[predecessors[i + kAhead].m_nEntry]);
+            }
+            if (i + kAhead / 2 < predecessors.size()) {
+                const CWordLink& ahead = predecessors[i + kAhead / 2];
+                __builtin_prefetch(&entries[ahead.m_nEntry]->m_links[LINK_SUCC][ahead.m_nMirror]);
+            }
+            const CWordLink& predecessor = predecessors[i];
             CWordEntry& previous = *entries[predecessor.m_nEntry];
             CWordLink& successor = previous.m_links[LINK_SUCC][predecessor.m_nMirror];
             successor.m_nEntry = next->m_nPosition;
