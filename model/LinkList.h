@@ -47,10 +47,13 @@ public:
         }
     }
 
-    // Appends count links for the caller to fill in, which there must be room for.
-    void Extend(std::size_t count) {
-        std::uninitialized_fill_n(m_pLinks + m_nSize, count, CWordLink(0));
-        m_nSize += static_cast<std::uint32_t>(count);
+    // Makes the list, which must be empty and hold no memory, the links from first to
+    // last, which the caller made in memory of the resource the list is given. That
+    // resource must give nothing back a list at a time (CLinkArena): the room of many
+    // lists may be one allocation.
+    void Adopt(CWordLink* first, CWordLink* last) {
+        m_pLinks = first;
+        m_nSize = m_nCapacity = static_cast<std::uint32_t>(last - first);
     }
 
     // Whether the link at position exists and leads to target.

@@ -31,7 +31,7 @@ void CPairCounts::Count(std::uint32_t previous, std::uint32_t next) {
 }
 
 void CPairCounts::CountNow(std::uint32_t previous, std::uint32_t next) {
-    if (2 * (m_pairings.size() + 1) > m_slots.size()) {
+    if (TooFull(m_pairings.size() + 1, m_slots.size())) {
         Grow();
     }
     std::uint32_t& slot = m_slots[SlotOf(previous, next)];
@@ -69,10 +69,12 @@ void CPairCounts::Grow() {
     // the two are never held together. Out of memory, every pairing stays where it
     // was, and the next pairing counted makes the index again.
     m_slots = std::vector<std::uint32_t>();
-    const std::size_t slots =
-        std::max<std::size_t>(1024, std::bit_ceil(2 * (m_pairings.size() + 1)));
-    m_pairings.reserve(slots / 2);
-    m_slots.assign(slots, kFree);
+    std::size_t size = 1024;
+    while (TooFull(m_pairings.size() + 1, size)) {
+        size *= 2;
+    }
+    m_pairings.reserve(kLoadEighths * size / 8);
+    m_slots.assign(size, kFree);
     m_nShift = 64 - std::countr_zero(m_slots.size());
     for (std::size_t number = 0; number < m_pairings.size(); ++number) {
         std::uint32_t& slot = m_slots[SlotOf(m_pairings[number].previous, m_pairings[number].next)];

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -121,47 +123,67 @@ void CWordTable::ReserveLinks(const CPairCounts::Pairings& pairings) {
 }
 
 void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
-    ReserveLinks(pairings);
+    if (pairings.empty()) {
+        return;
+    }
+    // Every list is empty: all predecessor lists are laid out back to back in entry
+    // order, then all successor lists, so that where a link goes follows from counts
+    // alone and making it touches no entry.
     const std::vector<CWordEntry*>& entries = Entries();
-    // Successor links made so far, by entry: where the next one will stand.
-    std::vector<std::uint32_t> successors(entries.size());
-    for (std::size_t i = 0; i < pairings.size(); ++i) {
-        if (i + kAhead < pairings.size()) {
-            __builtin_prefetch(entries[pairings[i + kAhead].next]);
+    const std::size_t count = pairings.size();
+    auto* const predecessors = static_cast<CWordLink*>(
+        m_pLinks->allocate(2 * count * sizeof(CWordLink), alignof(CWordLink)));
+    CWordLink* const successors = predecessors + count;
+    // By entry, for each side: first the number of its links, then where its next
+    // link goes, and at last where its list ends.
+    std::vector<std::uint32_t> predecessorEnds(entries.size());
+    std::vector<std::uint32_t> successorEnds(entries.size());
+    for (const CPairCounts::Pairing& pairing : pairings) {
+        ++predecessorEnds[pairing.next];
+        ++successorEnds[pairing.previous];
+    }
+    std::exclusive_scan(predecessorEnds.begin(), predecessorEnds.end(), predecessorEnds.begin(),
+                        0u);
+    std::exclusive_scan(successorEnds.begin(), successorEnds.end(), successorEnds.begin(), 0u);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            __builtin_prefetch(predecessors + predecessorEnds[pairings[i + kAhead].next]);
         }
         const CPairCounts::Pairing& pairing = pairings[i];
-        CWordEntry& next = *entries[pairing.next];
-        CLinkList& predecessors = next.m_links[LINK_PRED];
-        CWordLink& predecessor = predecessors[predecessors.Append(pairing.previous, *m_pLinks)];
+        CWordLink& predecessor =
+            *std::construct_at(predecessors + predecessorEnds[pairing.next]++, pairing.previous);
         predecessor.m_nCount = static_cast<std::int32_t>(pairing.count);
-        predecessor.m_nMirror = successors[pairing.previous]++;
-        next.m_nLinkTotal[LINK_PRED] += predecessor.m_nCount;
+        // For now, where the mirror stands among all successor links.
+        predecessor.m_nMirror = successorEnds[pairing.previous]++;
     }
     // The successor links are made from their mirrors once the pairings are gone, so
     // that the two are never held in full together.
     pairings = CPairCounts::Pairings();
-    for (std::size_t position = 0; position < entries.size(); ++position) {
-        entries[position]->m_links[LINK_SUCC].Extend(successors[position]);
-    }
-    for (const CWordEntry* next : entries) {
-        const std::span<const CWordLink> predecessors = next->Links(LINK_PRED);
-        for (std::size_t i = 0; i < predecessors.size(); ++i) {
-            // In a long list, the entry of a link a few ahead is fetched, and the
-            // successor link of one half as far, whose entry came the round before.
-            if (i + kAhead < predecessors.size()) {
-                __builtin_prefetch(entries[predecessors[i + kAhead].m_nEntry]);
+    const auto begin = [](const std::vector<std::uint32_t>& ends, std::size_t position) {
+        return position == 0 ? 0 : ends[position - 1];
+    };
+    for (std::uint32_t next = 0; next < entries.size(); ++next) {
+        for (std::uint32_t i = begin(predecessorEnds, next); i < predecessorEnds[next]; ++i) {
+            if (i + kAhead < count) {
+                __builtin_prefetch(successors + predecessors[i + kAhead].m_nMirror);
             }
-            if (i + kAhead / 2 < predecessors.size()) {
-                const CWordLink& ahead = predecessors[i + kAhead / 2];
-                __builtin_prefetch(&entries[ahead.m_nEntry]->m_links[LINK_SUCC][ahead.m_nMirror]);
-            }
-            const CWordLink& predecessor = predecessors[i];
-            CWordEntry& previous = *entries[predecessor.m_nEntry];
-            CWordLink& successor = previous.m_links[LINK_SUCC][predecessor.m_nMirror];
-            successor.m_nEntry = next->m_nPosition;
+            CWordLink& predecessor = predecessors[i];
+            CWordLink& successor = *std::construct_at(successors + predecessor.m_nMirror, next);
             successor.m_nCount = predecessor.m_nCount;
             successor.m_nTexts = m_context.m_nTextBit;
-            previous.m_nLinkTotal[LINK_SUCC] += predecessor.m_nCount;
+            predecessor.m_nMirror -= begin(successorEnds, predecessor.m_nEntry);
+        }
+    }
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        CWordEntry& entry = *entries[position];
+        entry.m_links[LINK_PRED].Adopt(predecessors + begin(predecessorEnds, position),
+                                       predecessors + predecessorEnds[position]);
+        entry.m_links[LINK_SUCC].Adopt(successors + begin(successorEnds, position),
+                                       successors + successorEnds[position]);
+        for (int k : {LINK_PRED, LINK_SUCC}) {
+            for (const CWordLink& link : entry.Links(k)) {
+                entry.m_nLinkTotal[k] += link.m_nCount;
+            }
         }
     }
 }
