@@ -23,7 +23,7 @@ CContextLine ContextAt(const CWordTable& words, const CWordSequence& sequence, s
                        std::size_t width) {
     const CPagePlace place = PagePlaceOf(position);
     return {Join(words, sequence, position - std::min(position, width), position),
-            words.Entries()[sequence[position]]->Text(),
+            words.Entries()[sequence[position]]->GetText(),
             Join(words, sequence, position + 1, std::min(sequence.Size(), position + 1 + width)),
             place.page + 1, place.line + 1};
 }

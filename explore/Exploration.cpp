@@ -164,7 +164,7 @@ CTextSet CExploration::TextSet(std::size_t count) const {
     CTextSet set{m_eRule, m_strEncoding, {m_paths.begin(), m_paths.begin() + count}, {}, {}};
     set.entryTexts.reserve(m_words.Entries().size());
     for (const auto& entry : m_words.Entries()) {
-        set.entryTexts.push_back(entry->Text());
+        set.entryTexts.emplace_back(entry->Text());
     }
     set.sequences.assign(m_sequences.begin(), m_sequences.begin() + count);
     return set;

@@ -26,7 +26,7 @@ std::string WordColumnTitle(EWordColumn column) {
 std::string WordCell(const CWordEntry& entry, EWordColumn column) {
     switch (column) {
         case EWordColumn::Word:
-            return entry.Text();
+            return entry.GetText();
         case EWordColumn::Count:
             return std::to_string(entry.Count());
         case EWordColumn::Share: {

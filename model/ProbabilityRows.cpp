@@ -15,8 +15,8 @@ std::string ProbabilityRow(const CWordEntry& entry) {
     const auto [end, error] =
         std::to_chars(share, share + sizeof share, SharePercent(entry.Count(), entry.TableTotal()),
                       std::chars_format::fixed, 4);
-    return std::string(share, error == std::errc() ? end : share) + " - " + entry.Text() + "  (" +
-           std::to_string(entry.Count()) + ")";
+    return std::string(share, error == std::errc() ? end : share) + " - " + entry.GetText() +
+           "  (" + std::to_string(entry.Count()) + ")";
 }
 
 std::vector<std::string> ProbabilityRows(const CWordTable& words) {

@@ -16,15 +16,28 @@ void CWordContext::CountOneWord() {
     ++m_nTotalWords;
 }
 
-std::uint32_t CWordContext::AddEntry(CWordEntry* entry) {
-    m_entries.push_back(entry);
+std::uint32_t CWordContext::AddEntry(CWordEntry* entry, std::string_view text) {
+    const std::size_t position = m_entries.size();
+    const std::size_t textsBefore = m_texts.size();
     try {
+        m_entries.push_back(entry);
+        m_texts += text;
+        m_textEnds.push_back(m_texts.size());
         CountOneWord();
     } catch (...) {
-        m_entries.pop_back();
+        m_entries.resize(position);
+        m_textEnds.resize(position);
+        m_texts.resize(textsBefore);
         throw;
     }
-    return static_cast<std::uint32_t>(m_entries.size() - 1);
+    return static_cast<std::uint32_t>(position);
+}
+
+void CWordContext::RemoveLastEntry() {
+    m_entries.pop_back();
+    m_textEnds.pop_back();
+    m_texts.resize(m_textEnds.empty() ? 0 : m_textEnds.back());
+    m_metrics.erase(static_cast<std::uint32_t>(m_entries.size()));
 }
 
 CTotalWordsAdapter::operator std::int32_t() const {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory_resource>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +24,7 @@ struct CWordMetrics {
 // What the entries of one word table share: the occurrences the table counted, the
 // denominator of every size and share, the surface its words are measured on and
 // what it measured, where their links' memory comes from, and the entries themselves
-// by number.
+// and their texts by number.
 struct CWordContext {
     std::int32_t m_nTotalWords = 0;
     CSurfaceSource* m_pMeasureWnd = nullptr;  // not owned
@@ -35,6 +37,10 @@ struct CWordContext {
     // Every entry made in this context, in the order made: an entry's number
     // (CWordEntry::Position) is where it stands here. Not owned.
     std::vector<CWordEntry*> m_entries;
+    // Every entry's text, back to back in entry order, where m_textEnds says: the only
+    // copy, and dense, so that looking a word up touches no entry.
+    std::string m_texts;
+    std::vector<std::size_t> m_textEnds;
     // The metrics of the entries measured so far, by number: only words shown are
     // measured, a few among hundreds of thousands of entries.
     std::unordered_map<std::uint32_t, CWordMetrics> m_metrics;
@@ -45,9 +51,20 @@ struct CWordContext {
     // Adds one to m_nTotalWords, or raises CTooManyWords and leaves it as it is when
     // it holds the largest std::int32_t already. Every occurrence is counted here.
     void CountOneWord();
-    // Counts the first occurrence of entry, a new one, as CountOneWord does, and
-    // gives it the next number; out of memory or words, nothing changes.
-    std::uint32_t AddEntry(CWordEntry* entry);
+    // Counts the first occurrence of entry, a new one whose text is text, as
+    // CountOneWord does, and gives it the next number; out of memory or words, nothing
+    // changes.
+    std::uint32_t AddEntry(CWordEntry* entry, std::string_view text);
+    // Takes back the number, text and metrics of the last entry, which is going: the
+    // next entry made takes them.
+    void RemoveLastEntry();
+
+    // The text of the entry numbered position. Adding an entry may move every text,
+    // so a view of one holds only until then.
+    std::string_view TextAt(std::size_t position) const {
+        const std::size_t begin = position == 0 ? 0 : m_textEnds[position - 1];
+        return std::string_view(m_texts).substr(begin, m_textEnds[position] - begin);
+    }
 };
 
 // The process-wide names for the shown text's model, read-only: the occurrences its

@@ -2,13 +2,12 @@
 #include "model/WordEntry.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "model/WeightedDraw.h"
 
-CWordEntry::CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context)
-    : m_strText(std::move(text)), m_context(context) {
-    m_nPosition = m_context.AddEntry(this);
+CWordEntry::CWordEntry(std::string_view text, CSurfaceSource* window, CWordContext& context)
+    : m_context(context) {
+    m_nPosition = m_context.AddEntry(this, text);
     if (window != nullptr) {
         m_context.m_pMeasureWnd = window;
     }
@@ -19,8 +18,7 @@ CWordEntry::~CWordEntry() {
         links.Release(LinkMemory(), m_context.m_linkIndexes);
     }
     if (!m_context.m_entries.empty() && m_context.m_entries.back() == this) {
-        m_context.m_entries.pop_back();
-        m_context.m_metrics.erase(m_nPosition);  // the next entry made takes the number
+        m_context.RemoveLastEntry();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/LinkList.h"
 #include "model/Random.h"
@@ -18,22 +19,25 @@ inline constexpr int LINK_PRED = 0;
 inline constexpr int LINK_SUCC = 1;
 
 // One distinct word: its count, its predecessors and successors with their counts,
-// and its size and measured metrics.
+// and its size and measured metrics. A text has hundreds of thousands of entries, so
+// an entry keeps no text of its own and comes to 56 bytes: its text and metrics are
+// kept by its context, beside every other entry's.
 class CWordEntry {
 public:
     // Counts one occurrence in context, its table's, which must outlive it, and takes
     // the context's next number; a non-null window becomes the context's measuring
-    // surface. The links' memory comes from the context. Not virtual, unlike the rest
-    // of the model's destructors would be: nothing derives from an entry, and a text
-    // has hundreds of thousands of them. An entry destroyed while it is the context's
-    // last gives its number back.
-    CWordEntry(std::string text, CSurfaceSource* window, CWordContext& context);
+    // surface. The text and the links' memory are kept by the context. Not virtual,
+    // unlike the rest of the model's destructors would be: nothing derives from an
+    // entry, and a text has hundreds of thousands of them. An entry destroyed while it
+    // is the context's last gives its number and text back.
+    CWordEntry(std::string_view text, CSurfaceSource* window, CWordContext& context);
     ~CWordEntry();
     CWordEntry(const CWordEntry&) = delete;
     CWordEntry& operator=(const CWordEntry&) = delete;
 
-    std::string GetText() const { return m_strText; }
-    const std::string& Text() const { return m_strText; }
+    std::string GetText() const { return std::string(Text()); }
+    // Valid until the next entry is added to the context, which may move its text.
+    std::string_view Text() const { return m_context.TextAt(m_nPosition); }
     std::uint32_t Count() const { return m_nCount; }
     // The entry's number in its context: where it stands in its table's Entries(),
     // and how links name it.
@@ -103,7 +107,6 @@ private:
     CWordMetrics& Metrics() { return m_context.m_metrics[m_nPosition]; }
 
     std::int32_t m_nLinkTotal[2] = {0, 0};
-    const std::string m_strText;
     std::uint32_t m_nCount = 1;
     std::uint32_t m_nPosition = 0;
     std::array<CLinkList, 2> m_links;

@@ -76,7 +76,7 @@ void CWordEntry::MeasureExtent() {
     CWordMetrics& metrics = Metrics();
     metrics.cx = metrics.cy = 0;
     MeasureInFont(*this, m_context.m_pMeasureWnd, true, [this, &metrics](const CDC& dc) {
-        const CSize extent = dc.GetTextExtent(m_strText);
+        const CSize extent = dc.GetTextExtent(Text());
         metrics.cx = extent.cx;
         metrics.cy = extent.cy;
     });
@@ -93,6 +93,6 @@ void CWordEntry::MeasureOverhang() {
     CWordMetrics& metrics = Metrics();
     metrics.overhang = 0;
     MeasureInFont(*this, m_context.m_pMeasureWnd, false, [this, &metrics](const CDC& dc) {
-        metrics.overhang = dc.GetTextOverhang(m_strText);
+        metrics.overhang = dc.GetTextOverhang(Text());
     });
 }

@@ -66,17 +66,12 @@ CWordEntry* CWordTable::Occurred(std::size_t position) {
 }
 
 CWordEntry& CWordTable::Insert(std::string_view text, CSurfaceSource* window, std::uint32_t hash) {
-    CWordEntry& entry = m_entries.Emplace(std::string(text), window, m_context);
-    const std::size_t position = entry.Position();
-    const std::size_t textsBefore = m_texts.size();
+    CWordEntry& entry = m_entries.Emplace(text, window, m_context);
     try {
-        m_texts += text;
-        m_textEnds.push_back(m_texts.size());
-        m_index.Insert(hash, position);  // last: the entry can be found once all is in place
+        m_index.Insert(hash, entry.Position());
     } catch (...) {
-        // Out of memory: the table stays as it was, and the entry uncounted.
-        m_texts.resize(textsBefore);
-        m_textEnds.resize(position);
+        // Out of memory: the table stays as it was, and the entry uncounted; the entry,
+        // the context's last, gives its number and text back.
         m_entries.PopBack();
         --m_context.m_nTotalWords;
         throw;
@@ -211,6 +206,8 @@ void CWordTable::LinkMorePairings(const CPairCounts::Pairings& pairings) {
 
 void CWordTable::CopyOf(const CWordTable& other) {
     m_context.m_entries.reserve(other.Entries().size());
+    m_context.m_texts.reserve(other.m_context.m_texts.size());
+    m_context.m_textEnds.reserve(other.Entries().size());
     std::size_t links = 0;
     for (const CWordEntry* entry : other.Entries()) {
         CWordEntry& copy = Insert(entry->Text(), nullptr, HashOf(entry->Text()));
@@ -249,7 +246,7 @@ CWordEntry* CWordTable::FindEntry(std::string_view text) const {
 std::size_t CWordTable::Find(std::uint32_t hash, std::string_view text) const {
     return m_index.Find(hash, [&](std::size_t position) {
         // Words are short: a plain loop beats a call to memcmp.
-        const std::string_view stored = TextAt(position);
+        const std::string_view stored = m_context.TextAt(position);
         if (stored.size() != text.size()) {
             return false;
         }
@@ -266,8 +263,6 @@ void CWordTable::Clear() {
     m_index.Clear();
     m_entries.Clear();
     m_pLinks->Release();
-    m_texts.clear();
-    m_textEnds.clear();
     m_pLast = nullptr;
     m_nLast = 0;
     m_nTexts = 1;

@@ -103,10 +103,6 @@ private:
     // LinkPairings for one that had: a pairing of two older entries may be known.
     void LinkMorePairings(const CPairCounts::Pairings& pairings);
 
-    std::string_view TextAt(std::size_t position) const {
-        const std::size_t begin = position == 0 ? 0 : m_textEnds[position - 1];
-        return std::string_view(m_texts).substr(begin, m_textEnds[position] - begin);
-    }
     std::uint32_t HashOf(std::string_view text) const {
         return static_cast<std::uint32_t>(m_hash(text) >> 32);
     }
@@ -117,10 +113,6 @@ private:
     CChunkedStore<CWordEntry> m_entries;  // in the order of Entries()
     CKeyedHash m_hash;                    // keyed afresh for every table
     CPositionIndex m_index;               // Entries() by text
-    // Every entry's text again, back to back in entry order, where m_textEnds says:
-    // dense, so that looking a word up touches no entry.
-    std::string m_texts;
-    std::vector<std::size_t> m_textEnds;
     CWordEntry* m_pLast = nullptr;
     std::size_t m_nLast = 0;  // m_pLast's position
     int m_nTexts = 1;

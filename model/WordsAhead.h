@@ -77,7 +77,7 @@ private:
     void FetchTextEnds(Waiting& word) {
         word.position = m_table.m_index.Find(word.hash, [](std::size_t) { return true; });
         if (word.position != CPositionIndex::npos) {
-            const std::size_t* ends = &m_table.m_textEnds[word.position];
+            const std::size_t* ends = &m_table.Context().m_textEnds[word.position];
             __builtin_prefetch(ends - (word.position > 0 ? 1 : 0));
             __builtin_prefetch(ends);
             __builtin_prefetch(&m_table.Entries()[word.position]);
@@ -87,7 +87,7 @@ private:
     // Where the text lies has come: fetch the text.
     void FetchText(const Waiting& word) {
         if (word.position != CPositionIndex::npos) {
-            __builtin_prefetch(m_table.TextAt(word.position).data());
+            __builtin_prefetch(m_table.Context().TextAt(word.position).data());
         }
     }
 

@@ -88,7 +88,7 @@ protected:
     static std::vector<std::string> Texts(CMainFrame& frame) {
         std::vector<std::string> texts;
         for (const auto& entry : ViewOf(frame).Words().Entries()) {
-            texts.push_back(entry->Text());
+            texts.emplace_back(entry->Text());
         }
         return texts;
     }

@@ -78,7 +78,7 @@ TEST_F(WordsContextsTest, TheSelectionFollowsTheHoverAndMarksWhereThePairStood) 
                 EXPECT_EQ(contexts.data(contexts.index(1, 1), Qt::DisplayRole).toString(), "mark");
                 EXPECT_EQ(contexts.data(contexts.index(1, 3), Qt::DisplayRole).toString(), "2:9");
                 // The right neighbour shown decides which occurrences are marked.
-                const std::string right = view.Hovered()->m_pRight->m_pEntry->Text();
+                const std::string right = view.Hovered()->m_pRight->m_pEntry->GetText();
                 for (int row = 0; row < 3; ++row) {
                     EXPECT_EQ(contexts.Marked(row),
                               PairStandsAt(view.Exploration().Sequence(), contexts.PositionAt(row),

@@ -101,7 +101,7 @@ TEST_F(ContextsTest, OccurrencesContextsAndNeighboursAgreeWithTheText) {
                 std::map<std::string, int> counted;
                 std::int32_t last = INT32_MAX;
                 for (const CNeighbourCount& n : NeighboursByCount(word, k)) {
-                    counted[n.entry->Text()] = n.count;
+                    counted[n.entry->GetText()] = n.count;
                     EXPECT_LE(n.count, last) << "largest count first";
                     last = n.count;
                 }
@@ -155,7 +155,7 @@ TEST_F(ContextsTest, TheTableSortsByEveryColumnAndFiltersAsTheReaderTypes) {
     const auto rows = [&] {
         std::vector<std::string> texts;
         for (std::size_t i = 0; i < index.Size(); ++i) {
-            texts.push_back(index[i].Text());
+            texts.emplace_back(index[i].Text());
         }
         return texts;
     };
@@ -221,7 +221,7 @@ TEST_F(ContextsTest, CsvQuotesCommasQuotesAndLineBreaks) {
     WriteWordCsv(out, index, columns);
     std::string expected = "Word,Count,Share (%)\r\n";
     for (std::size_t i = 0; i < index.Size(); ++i) {
-        expected += index[i].Text() + "," + std::to_string(index[i].Count()) + "," +
+        expected += index[i].GetText() + "," + std::to_string(index[i].Count()) + "," +
                     WordCell(index[i], EWordColumn::Share) + "\r\n";
     }
     EXPECT_EQ(out.str(), expected);

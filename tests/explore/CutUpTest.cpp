@@ -43,7 +43,7 @@ std::vector<Entry> ModelOf(const CWordTable& words) {
 std::vector<std::string> ShownWords(const CLineTable& lines, int line) {
     std::vector<std::string> words;
     for (const auto& word : lines[line]) {
-        words.push_back(word->m_pEntry->Text());
+        words.emplace_back(word->m_pEntry->Text());
     }
     return words;
 }
@@ -203,8 +203,8 @@ TEST_F(CutUpTest, NeighboursComeFromTheLongestContextTheShownWordsHad) {
     std::set<std::string> rights;
     for (int tick = 0; tick < 60; ++tick) {
         E().Tick();
-        lefts.insert(Word(0, 0)->m_pEntry->Text());
-        rights.insert(Word(0, 2)->m_pEntry->Text());
+        lefts.emplace(Word(0, 0)->m_pEntry->Text());
+        rights.emplace(Word(0, 2)->m_pEntry->Text());
     }
     EXPECT_EQ(lefts, std::set<std::string>{"p"}) << "only p stood before a b";
     EXPECT_EQ(rights, std::set<std::string>{"b"}) << "only b stood after p a";
@@ -215,7 +215,7 @@ TEST_F(CutUpTest, NeighboursComeFromTheLongestContextTheShownWordsHad) {
     for (int tick = 0; tick < 60; ++tick) {
         Word(0, 2)->m_pEntry = E().Words().FindEntry("p");
         E().Reshuffle(Word(0, 1), random);
-        lefts.insert(Word(0, 0)->m_pEntry->Text());
+        lefts.emplace(Word(0, 0)->m_pEntry->Text());
     }
     EXPECT_EQ(lefts, (std::set<std::string>{"p", "q"}));
 
@@ -224,7 +224,7 @@ TEST_F(CutUpTest, NeighboursComeFromTheLongestContextTheShownWordsHad) {
     lefts.clear();
     for (int tick = 0; tick < 60; ++tick) {
         E().Tick();
-        lefts.insert(Word(0, 0)->m_pEntry->Text());
+        lefts.emplace(Word(0, 0)->m_pEntry->Text());
     }
     EXPECT_EQ(lefts, (std::set<std::string>{"p", "q"}));
 }
@@ -240,7 +240,7 @@ TEST_F(CutUpTest, ThreeWordsFallBackToTwoWhereTheThreeNeverHadANeighbour) {
             Word(0, 2)->m_pEntry = E().Words().FindEntry("b");
             Word(0, 3)->m_pEntry = E().Words().FindEntry(second);
             E().Reshuffle(Word(0, 1), random);
-            seen.insert(Word(0, 0)->m_pEntry->Text());
+            seen.emplace(Word(0, 0)->m_pEntry->Text());
         }
         return seen;
     };

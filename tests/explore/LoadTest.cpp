@@ -59,7 +59,7 @@ protected:
         std::vector<std::string> words;
         for (int i = 0; i < LINE_COUNT; ++i) {
             for (const auto& word : Lines()[i]) {
-                words.push_back(word->m_pEntry->Text());
+                words.emplace_back(word->m_pEntry->Text());
             }
         }
         return words;
@@ -247,7 +247,7 @@ TEST_F(LoadTest, AReadErrorKeepsWhatWasReadAndDropsTheOpenWordUnmeasured) {
     CWordTable words;
     std::vector<std::string> handedOn;
     EXPECT_THROW(ReadIntoTable(stream, EWordRule::Bytes, words, &m_window,
-                               [&](CWordEntry* entry) { handedOn.push_back(entry->Text()); }),
+                               [&](CWordEntry* entry) { handedOn.emplace_back(entry->Text()); }),
                  CFileException);
     EXPECT_EQ(handedOn, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(FirstTableFault(words, {"first", "second"}), "");
@@ -290,7 +290,7 @@ TEST_F(LoadTest, ALargeTableAddsEveryWordAsItCameWhateverEndsTheReading) {
         std::vector<std::string> handedOn;
         const auto read = [&] {
             ReadIntoTable(stream, EWordRule::Bytes, table, nullptr,
-                          [&](CWordEntry* entry) { handedOn.push_back(entry->Text()); });
+                          [&](CWordEntry* entry) { handedOn.emplace_back(entry->Text()); });
         };
         if (failAtEnd) {
             EXPECT_THROW(read(), CFileException);
@@ -311,7 +311,7 @@ TEST_F(LoadTest, ALargeTableAddsNothingAfterAWordItCannotCount) {
     ScriptedStream stream(Joined(words), 4099);
     std::vector<std::string> handedOn;
     EXPECT_THROW(ReadIntoTable(stream, EWordRule::Bytes, table, nullptr,
-                               [&](CWordEntry* entry) { handedOn.push_back(entry->Text()); }),
+                               [&](CWordEntry* entry) { handedOn.emplace_back(entry->Text()); }),
                  CTooManyWords);
     const std::vector<std::string> counted(words.begin(), words.begin() + room);
     EXPECT_EQ(handedOn, counted);

@@ -33,7 +33,7 @@ protected:
         for (int i = 0; i < LINE_COUNT; ++i) {
             std::vector<std::string>& line = lines.emplace_back();
             for (const auto& word : e.Lines()[i]) {
-                line.push_back(word->m_pEntry->Text());
+                line.emplace_back(word->m_pEntry->Text());
             }
         }
         return lines;

@@ -66,7 +66,8 @@ protected:
             const CWordEntry& word = *table.Entries()[entry(pick)];
             const int k = i % 2;
             const CWordEntry* drawn = word.PickNeighbour(k, random);
-            const std::string* expected = reference.NeighbourForDraw(word.Text(), k, again.Next());
+            const std::string* expected =
+                reference.NeighbourForDraw(word.GetText(), k, again.Next());
             ASSERT_EQ(drawn != nullptr, expected != nullptr) << word.Text() << " draw " << i;
             if (drawn != nullptr) {
                 ASSERT_EQ(drawn->Text(), *expected) << word.Text() << " draw " << i;
@@ -76,7 +77,7 @@ protected:
             for (int k : {LINK_PRED, LINK_SUCC}) {
                 const CWordEntry* drawn = word->NeighbourForDraw(k, CRandom::MAX_DRAW);
                 const std::string* expected =
-                    reference.NeighbourForDraw(word->Text(), k, CRandom::MAX_DRAW);
+                    reference.NeighbourForDraw(word->GetText(), k, CRandom::MAX_DRAW);
                 ASSERT_EQ(drawn != nullptr ? drawn->Text() : "",
                           expected != nullptr ? *expected : "")
                     << word->Text();

@@ -46,7 +46,7 @@ protected:
         m_words.Clear();
         std::vector<std::string> words;
         ReadIntoTable(stream, rule, m_words, &m_window,
-                      [&](const CWordEntry* entry) { words.push_back(entry->Text()); });
+                      [&](const CWordEntry* entry) { words.emplace_back(entry->Text()); });
         return words;
     }
 

@@ -61,7 +61,7 @@ protected:
         std::map<std::string, int> shares;
         for (int draw = 0; draw <= CRandom::MAX_DRAW; ++draw) {
             const CWordEntry* chosen = entry.NeighbourForDraw(LINK_SUCC, draw);
-            ++shares[chosen != nullptr ? chosen->Text() : ""];
+            ++shares[chosen != nullptr ? chosen->GetText() : ""];
         }
         return shares;
     }

@@ -222,6 +222,18 @@ TEST_F(WordTableTest, EntryConstructionCountsAndClaimsTheMeasuringWindow) {
     EXPECT_EQ(context.m_pMeasureWnd, &window);
 }
 
+// As a table's entry does when the table runs out of memory making it: the next entry
+// made takes the number and the place of the text, and reads its own.
+TEST_F(WordTableTest, AnEntryGoneWhileItsContextsLastGivesItsNumberAndTextBack) {
+    CWordContext context;
+    const CWordEntry first("first", nullptr, context);
+    { const CWordEntry gone("a longer text than the next", nullptr, context); }
+    const CWordEntry next("next", nullptr, context);
+    EXPECT_EQ(next.Position(), 1u);
+    EXPECT_EQ(next.Text(), "next");
+    EXPECT_EQ(first.Text(), "first");
+}
+
 // Every invariant of the table, and exact agreement with the plain list-walking
 // model, over many generated sequences: small vocabularies make repeats, self links
 // and texts that differ only in case common; large ones make long neighbour lists.

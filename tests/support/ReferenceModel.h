@@ -152,7 +152,7 @@ inline std::string FirstTextsFault(const CWordTable& table,
     std::int64_t totals[2] = {0, 0};
     for (std::size_t i = 0; i < reference.order.size(); ++i) {
         const CWordEntry& entry = *table.Entries()[i];
-        const std::string where = "entry " + std::to_string(i) + " \"" + entry.Text() + "\": ";
+        const std::string where = "entry " + std::to_string(i) + " \"" + entry.GetText() + "\": ";
         const ReferenceModel::Entry& expected = reference.entries.at(reference.order[i]);
         if (entry.Text() != reference.order[i]) {
             return where + "expected \"" + reference.order[i] + "\"";
@@ -175,10 +175,11 @@ inline std::string FirstTextsFault(const CWordTable& table,
                     entry.Target(link) != table.Entries()[link.m_nEntry]) {
                     return where + "a link leads out of the table";
                 }
-                const std::string& target = entry.Target(link)->Text();
+                const std::string target = entry.Target(link)->GetText();
                 std::uint32_t bits = 0;
-                for (int t : reference.texts.at(k == LINK_SUCC ? std::pair(entry.Text(), target)
-                                                               : std::pair(target, entry.Text()))) {
+                for (int t :
+                     reference.texts.at(k == LINK_SUCC ? std::pair(entry.GetText(), target)
+                                                       : std::pair(target, entry.GetText()))) {
                     bits |= 1U << t;
                 }
                 if (entry.LinkTexts(k, place) != bits) {

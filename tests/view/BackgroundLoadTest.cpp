@@ -29,7 +29,7 @@ protected:
     static std::vector<std::string> Texts(const CPelmarShuffleView& view) {
         std::vector<std::string> texts;
         for (const auto& entry : view.Words().Entries()) {
-            texts.push_back(entry->Text());
+            texts.emplace_back(entry->Text());
         }
         return texts;
     }

@@ -64,7 +64,7 @@ TEST_F(ExplorerInputTest, APointerMoveShowsTheNeighboursTheGeneratorDraws) {
         EXPECT_EQ(hovered.m_pLeft->m_pEntry, left) << move;
         EXPECT_EQ(hovered.m_pRight->m_pEntry, right) << move;
         ExpectGaps(hovered);
-        shown.insert(left->Text() + " " + right->Text());
+        shown.insert(left->GetText() + " " + right->GetText());
     }
     EXPECT_GT(shown.size(), 3u) << "the neighbours change";
 }
@@ -130,7 +130,7 @@ TEST_F(ExplorerInputTest, HoveringAWordReshufflesItsNeighboursAndRepaintsAtOnce)
     EXPECT_EQ(view.HoverLine(), 0);
     EXPECT_EQ(view.paints, paints + 1);
     EXPECT_EQ(hovered.m_x, x) << "the hovered word never moves";
-    const std::string shown = right.m_pEntry->Text();
+    const std::string shown = right.m_pEntry->GetText();
     EXPECT_TRUE(shown == "a" || shown == "b") << shown;
 }
 

@@ -39,8 +39,8 @@ protected:
         std::vector<Shown> shown;
         for (int line = 0; line < LINE_COUNT; ++line) {
             for (const auto& word : view.Lines()[line]) {
-                shown.push_back(
-                    {word->m_pEntry->Text(), line, word->m_x, word->m_y, word->m_pEntry->Count()});
+                shown.push_back({word->m_pEntry->GetText(), line, word->m_x, word->m_y,
+                                 word->m_pEntry->Count()});
             }
         }
         return shown;

@@ -132,7 +132,7 @@ TEST_F(PagesViewTest, BackspacePutsTheHoveredLineBack) {
     OpenPaged(view);
     std::vector<std::string> placed;
     for (const auto& word : view.Lines()[0]) {
-        placed.push_back(word->m_pEntry->Text());
+        placed.emplace_back(word->m_pEntry->Text());
     }
     view.SendCommand(ID_HOVER_RIGHT);
     // Words of one occurrence each draw their own neighbours: show others by hand.
@@ -140,7 +140,7 @@ TEST_F(PagesViewTest, BackspacePutsTheHoveredLineBack) {
     QTest::keyClick(&view, Qt::Key_Backspace);
     std::vector<std::string> shown;
     for (const auto& word : view.Lines()[0]) {
-        shown.push_back(word->m_pEntry->Text());
+        shown.emplace_back(word->m_pEntry->Text());
     }
     EXPECT_EQ(shown, placed);
 }

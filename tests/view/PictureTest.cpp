@@ -90,7 +90,7 @@ TEST_F(PictureTest, ThePngIsTheOffscreenPictureAndTheSvgHoldsTheShownWords) {
     EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(80).toStdString();
     for (int line : {0, 3, 21}) {
         for (const auto& word : view.Lines()[line]) {
-            const QString text = QString::fromStdString(word->m_pEntry->Text());
+            const QString text = QString::fromStdString(word->m_pEntry->GetText());
             EXPECT_TRUE(svg.contains(">" + text + "<")) << text.toStdString();
         }
     }

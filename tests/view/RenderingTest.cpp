@@ -130,7 +130,7 @@ protected:
         painter.setFont(ToQFont(font));
         painter.setPen(Qt::black);
         painter.drawText(QPoint(word.m_x, word.m_y),
-                         QString::fromLatin1(word.m_pEntry->Text().c_str()));
+                         QString::fromLatin1(word.m_pEntry->GetText().c_str()));
     }
     // word drawn alone, on an image like picture.
     static QImage Alone(TestView& view, const QImage& picture, const CPlacedWord& word) {
@@ -629,7 +629,7 @@ TEST_F(RenderingTest, WordsOfOtherScriptsAreDrawnInsideTheirRectangles) {
             cells.push_back(InkCell(image, word->GetRect()));
         }
         for (const auto& word : view.Lines()[0]) {
-            const std::string& spelled = word->m_pEntry->Text();
+            const std::string spelled = word->m_pEntry->GetText();
             SCOPED_TRACE(spelled);
             const CRect rect = word->GetRect();
             // Measured from its UTF-8 text, in fonts that have its glyphs.

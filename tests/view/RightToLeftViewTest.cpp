@@ -149,7 +149,7 @@ TEST_F(RightToLeftViewTest, TheSvgPlacesEachWordWhereThePictureDrawsIt) {
     const QString svg = QString::fromUtf8(file.readAll());
     for (int line = 0; line < 3; ++line) {
         for (const auto& word : view.Lines()[line]) {
-            const QString text = QString::fromStdString(word->m_pEntry->Text());
+            const QString text = QString::fromStdString(word->m_pEntry->GetText());
             SCOPED_TRACE(word->m_pEntry->Text());
             // A text element of the word starts at its left edge, on its baseline.
             const QRegularExpression element(

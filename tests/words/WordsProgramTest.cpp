@@ -56,7 +56,7 @@ std::string FollowWalk(const CWordTable& words, const std::string& from, int len
     for (int printed = 1; printed < length && word != nullptr; ++printed) {
         word = word->NeighbourForDraw(LINK_SUCC, random.Next());
         if (word != nullptr) {
-            walk += " " + word->Text();
+            walk += " " + word->GetText();
         }
     }
     return walk + "\n";
