@@ -22,7 +22,7 @@ std::string FirstWordFault(const CWordTable& table) {
         }
         for (const char byte : entry->Text()) {
             if (!IsWordByte(static_cast<unsigned char>(byte)) || (byte >= 'A' && byte <= 'Z')) {
-                return "entry \"" + entry->Text() + "\" holds a byte no word holds";
+                return "entry \"" + entry->GetText() + "\" holds a byte no word holds";
             }
         }
     }
