@@ -46,6 +46,9 @@ public:
 
 private:
     static constexpr std::size_t kBatch = 16 * 1024;
+    // The caller writes its batch and the counting thread its state for every word:
+    // on one cache line, each write would take the line from the other core.
+    static constexpr std::size_t kCacheLine = 64;
 
     void HandOver();
     void Work();
@@ -55,8 +58,8 @@ private:
     void CountOrFail(const std::vector<std::uint32_t>& batch);
     void Stop();
 
-    std::vector<std::uint32_t> m_batch;  // being filled by the caller
-    std::optional<std::uint32_t> m_previous;
+    alignas(kCacheLine) std::vector<std::uint32_t> m_batch;  // being filled by the caller
+    alignas(kCacheLine) std::optional<std::uint32_t> m_previous;
     std::vector<std::uint32_t> m_occurrences;
     CPairCounts m_pairings;
     bool m_bFailed = false;
