@@ -2,6 +2,7 @@
 #include "model/WordContext.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "model/TooManyWords.h"
 
@@ -19,10 +20,13 @@ void CWordContext::CountOneWord() {
 std::uint32_t CWordContext::AddEntry(CWordEntry* entry, std::string_view text) {
     const std::size_t position = m_entries.size();
     const std::size_t textsBefore = m_texts.size();
+    if (text.size() > std::numeric_limits<std::uint32_t>::max() - textsBefore) {
+        throw std::length_error("The text's distinct words come to more than 4 GiB.");
+    }
     try {
         m_entries.push_back(entry);
         m_texts += text;
-        m_textEnds.push_back(m_texts.size());
+        m_textEnds.push_back(static_cast<std::uint32_t>(m_texts.size()));
         CountOneWord();
     } catch (...) {
         m_entries.resize(position);

@@ -38,9 +38,10 @@ struct CWordContext {
     // (CWordEntry::Position) is where it stands here. Not owned.
     std::vector<CWordEntry*> m_entries;
     // Every entry's text, back to back in entry order, where m_textEnds says: the only
-    // copy, and dense, so that looking a word up touches no entry.
+    // copy, and dense, so that looking a word up touches no entry. Four-byte ends halve
+    // what a lookup reads; AddEntry refuses the text that would pass them.
     std::string m_texts;
-    std::vector<std::size_t> m_textEnds;
+    std::vector<std::uint32_t> m_textEnds;
     // The metrics of the entries measured so far, by number: only words shown are
     // measured, a few among hundreds of thousands of entries.
     std::unordered_map<std::uint32_t, CWordMetrics> m_metrics;
@@ -52,8 +53,8 @@ struct CWordContext {
     // it holds the largest std::int32_t already. Every occurrence is counted here.
     void CountOneWord();
     // Counts the first occurrence of entry, a new one whose text is text, as
-    // CountOneWord does, and gives it the next number; out of memory or words, nothing
-    // changes.
+    // CountOneWord does, and gives it the next number; out of memory or words, or when
+    // the texts would pass 4 GiB (std::length_error), nothing changes.
     std::uint32_t AddEntry(CWordEntry* entry, std::string_view text);
     // Takes back the number, text and metrics of the last entry, which is going: the
     // next entry made takes them.
@@ -62,7 +63,7 @@ struct CWordContext {
     // The text of the entry numbered position. Adding an entry may move every text,
     // so a view of one holds only until then.
     std::string_view TextAt(std::size_t position) const {
-        const std::size_t begin = position == 0 ? 0 : m_textEnds[position - 1];
+        const std::uint32_t begin = position == 0 ? 0 : m_textEnds[position - 1];
         return std::string_view(m_texts).substr(begin, m_textEnds[position] - begin);
     }
 };

@@ -77,7 +77,7 @@ private:
     void FetchTextEnds(Waiting& word) {
         word.position = m_table.m_index.Find(word.hash, [](std::size_t) { return true; });
         if (word.position != CPositionIndex::npos) {
-            const std::size_t* ends = &m_table.Context().m_textEnds[word.position];
+            const std::uint32_t* ends = &m_table.Context().m_textEnds[word.position];
             __builtin_prefetch(ends - (word.position > 0 ? 1 : 0));
             __builtin_prefetch(ends);
             __builtin_prefetch(&m_table.Entries()[word.position]);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WordTable.h"
 
+#include <sys/mman.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -232,6 +235,25 @@ TEST_F(WordTableTest, AnEntryGoneWhileItsContextsLastGivesItsNumberAndTextBack) 
     EXPECT_EQ(next.Position(), 1u);
     EXPECT_EQ(next.Text(), "next");
     EXPECT_EQ(first.Text(), "first");
+}
+
+TEST_F(WordTableTest, AWordWhoseTextWouldTakeTheTextsPastFourGiBIsRefusedAndChangesNothing) {
+    // Four GiB of zero pages that are never read: the size alone is refused.
+    constexpr std::size_t kHuge = std::size_t{1} << 32;
+    void* const pages =
+        ::mmap(nullptr, kHuge, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    CWordContext context;
+    const CWordEntry first("first", nullptr, context);
+    EXPECT_THROW(
+        CWordEntry(std::string_view(static_cast<const char*>(pages), kHuge - 2), nullptr, context),
+        std::length_error);
+    ::munmap(pages, kHuge);
+    EXPECT_EQ(context.m_entries.size(), 1u);
+    EXPECT_EQ(context.m_nTotalWords, 1);
+    const CWordEntry next("next", nullptr, context);
+    EXPECT_EQ(next.Position(), 1u);
+    EXPECT_EQ(next.Text(), "next");
 }
 
 // Every invariant of the table, and exact agreement with the plain list-walking
