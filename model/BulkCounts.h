@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/HugePageAllocator.h"
 #include "model/PairCounts.h"
 
 // The counting half of a word table's bulk stretch: how often each entry position
@@ -19,9 +20,13 @@
 // counts.
 class CBulkCounts {
 public:
+    // Grown on the counting thread: from its own heap arena, which keeps what it frees,
+    // the room that growing leaves behind would stay with the process to the end.
+    using Occurrences = std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>>;
+
     struct Counts {
-        std::vector<std::uint32_t> occurrences;  // by position; shorter where none came
-        CPairCounts::Pairings pairings;          // in first-seen order
+        Occurrences occurrences;         // by position; shorter where none came
+        CPairCounts::Pairings pairings;  // in first-seen order
         // What counting raised, if it failed: the counts then end where it failed.
         std::exception_ptr error;
     };
@@ -60,7 +65,7 @@ private:
 
     alignas(kCacheLine) std::vector<std::uint32_t> m_batch;  // being filled by the caller
     alignas(kCacheLine) std::optional<std::uint32_t> m_previous;
-    std::vector<std::uint32_t> m_occurrences;
+    Occurrences m_occurrences;
     CPairCounts m_pairings;
     bool m_bFailed = false;
 

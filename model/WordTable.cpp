@@ -89,7 +89,7 @@ void CWordTable::LinkPairings() {
             Entries()[position]->m_nCount += occurrences - (position >= m_nBulkFrom ? 1 : 0);
         }
     }
-    counts.occurrences = std::vector<std::uint32_t>();
+    counts.occurrences = CBulkCounts::Occurrences();
     if (m_nBulkFrom == 0) {
         LinkFirstPairings(std::move(counts.pairings));
     } else {
