@@ -31,7 +31,7 @@ void CPairCounts::Count(std::uint32_t previous, std::uint32_t next) {
 }
 
 void CPairCounts::CountNow(std::uint32_t previous, std::uint32_t next) {
-    if (TooFull(m_pairings.size() + 1, m_slots.size())) {
+    if (m_pairings.size() + 1 > IndexRoom(m_slots.size())) {
         Grow();
     }
     std::uint32_t& slot = m_slots[SlotOf(previous, next)];
@@ -70,10 +70,10 @@ void CPairCounts::Grow() {
     // was, and the next pairing counted makes the index again.
     m_slots = std::vector<std::uint32_t>();
     std::size_t size = 1024;
-    while (TooFull(m_pairings.size() + 1, size)) {
+    while (m_pairings.size() + 1 > IndexRoom(size)) {
         size *= 2;
     }
-    m_pairings.reserve(kLoadEighths * size / 8);
+    m_pairings.reserve(IndexRoom(size));
     m_slots.assign(size, kFree);
     m_nShift = 64 - std::countr_zero(m_slots.size());
     for (std::size_t number = 0; number < m_pairings.size(); ++number) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/HugePageAllocator.h"
+#include "model/IndexRoom.h"
 
 // How often each pairing of two words occurred, the words given by their positions
 // in the word table, and in which order the pairings first occurred. The pairings lie
@@ -37,18 +38,7 @@ public:
 private:
     static constexpr std::uint32_t kFree = 0;  // a slot holds 1 + a pairing's number
 
-    // The index grows when more than five eighths of it would be in use: fuller, the
-    // probes past a pairing's home slot, each a pairing read from memory, cost more
-    // than a pairing's twelve bytes; emptier, the index of a text whose pairings just
-    // passed half a power of two would double, at a quarter full, at the peak of
-    // a large text's load.
-    static constexpr std::size_t kLoadEighths = 5;
-
     void CountNow(std::uint32_t previous, std::uint32_t next);
-    // Whether an index of this many slots (size) is too small for count pairings.
-    static bool TooFull(std::size_t count, std::size_t size) {
-        return 8 * count > kLoadEighths * size;
-    }
     std::size_t HomeOf(std::uint32_t previous, std::uint32_t next) const {
         const std::uint64_t key = (std::uint64_t{previous} << 32) | next;
         return static_cast<std::size_t>((key * m_nMultiplier) >> m_nShift);
@@ -58,7 +48,7 @@ private:
     void Grow();
 
     Pairings m_pairings;                 // in first-seen order
-    std::vector<std::uint32_t> m_slots;  // a power of two in size, never TooFull
+    std::vector<std::uint32_t> m_slots;  // a power of two in size, within its IndexRoom
     std::uint64_t m_nMultiplier;
     int m_nShift = 64;
     // The pairings handed to Count and not counted yet, the older first.

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "model/HugePageAllocator.h"
+#include "model/IndexRoom.h"
 
 // A hash index of positions in a sequence that its owner keeps in order. Open
 // addressing with linear probing in one flat array: no allocation per key, and a
 // probe reads the sequence only where 32 bits of the hash already agree. Each slot
 // holds those bits beside 1 + the position (0 marks a free slot); the array is a
-// power of two in size and at most five eighths full, and it grows from the stored
-// bits alone. Eight slots share a cache line, so the longer probes of a fuller index
-// cost little; a half-full one would double, at a quarter full, a text whose
-// vocabulary just passed half a power of two.
+// power of two in size and holds at most its IndexRoom, and it grows from the stored
+// bits alone.
 class CPositionIndex {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -45,7 +44,7 @@ public:
     // Records a position whose key is not in the index yet. Out of memory, it
     // changes nothing.
     void Insert(std::uint32_t hash, std::size_t position) {
-        if (8 * (m_nCount + 1) > kLoadEighths * m_slots.size()) {
+        if (m_nCount + 1 > IndexRoom(m_slots.size())) {
             Grow();
         }
         Place(hash, position);
@@ -63,8 +62,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kLoadEighths = 5;
-
     static std::uint32_t HashOf(std::uint64_t slot) {
         return static_cast<std::uint32_t>(slot >> 32);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/LinkList.h"
+#include "model/RunningEnds.h"
 
 class CSurfaceSource;
 class CWordEntry;
@@ -63,7 +64,7 @@ struct CWordContext {
     // The text of the entry numbered position. Adding an entry may move every text,
     // so a view of one holds only until then.
     std::string_view TextAt(std::size_t position) const {
-        const std::uint32_t begin = position == 0 ? 0 : m_textEnds[position - 1];
+        const std::uint32_t begin = BeginOf(m_textEnds, position);
         return std::string_view(m_texts).substr(begin, m_textEnds[position] - begin);
     }
 };

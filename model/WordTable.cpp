@@ -2,6 +2,7 @@
 #include "model/WordTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -9,9 +10,24 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/RunningEnds.h"
+
 namespace {
 // The entries of a pairing this many ahead are fetched while one is linked.
 constexpr std::size_t kAhead = 8;
+
+// How many links pairings add to each list, by side (LINK_PRED, LINK_SUCC) and then by
+// entry, for a table of entries entries.
+std::array<std::vector<std::uint32_t>, 2> NewLinks(const CPairCounts::Pairings& pairings,
+                                                   std::size_t entries) {
+    std::array<std::vector<std::uint32_t>, 2> added{std::vector<std::uint32_t>(entries),
+                                                    std::vector<std::uint32_t>(entries)};
+    for (const CPairCounts::Pairing& pairing : pairings) {
+        ++added[LINK_PRED][pairing.next];
+        ++added[LINK_SUCC][pairing.previous];
+    }
+    return added;
+}
 }  // namespace
 
 CWordTable::CWordTable() {
@@ -102,17 +118,13 @@ void CWordTable::LinkPairings() {
 
 void CWordTable::ReserveLinks(const CPairCounts::Pairings& pairings) {
     const std::vector<CWordEntry*>& entries = Entries();
-    std::vector<std::uint32_t> added(2 * entries.size());
-    for (const CPairCounts::Pairing& pairing : pairings) {
-        ++added[2 * pairing.next + LINK_PRED];
-        ++added[2 * pairing.previous + LINK_SUCC];
-    }
+    const std::array<std::vector<std::uint32_t>, 2> added = NewLinks(pairings, entries.size());
     // Each list grows once, by its new links. Lists that are empty so far lie back to
     // back in one block, all predecessors before all successors.
     m_pLinks->Expect(2 * pairings.size() * sizeof(CWordLink));
     for (int k : {LINK_PRED, LINK_SUCC}) {
         for (std::size_t position = 0; position < entries.size(); ++position) {
-            entries[position]->m_links[k].Reserve(added[2 * position + k], *m_pLinks);
+            entries[position]->m_links[k].Reserve(added[k][position], *m_pLinks);
         }
     }
 }
@@ -129,17 +141,14 @@ void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
     auto* const predecessors = static_cast<CWordLink*>(
         m_pLinks->allocate(2 * count * sizeof(CWordLink), alignof(CWordLink)));
     CWordLink* const successors = predecessors + count;
-    // By entry, for each side: first the number of its links, then where its next
-    // link goes, and at last where its list ends.
-    std::vector<std::uint32_t> predecessorEnds(entries.size());
-    std::vector<std::uint32_t> successorEnds(entries.size());
-    for (const CPairCounts::Pairing& pairing : pairings) {
-        ++predecessorEnds[pairing.next];
-        ++successorEnds[pairing.previous];
+    // By side and entry: first the number of its links, then where its next link
+    // goes, and at last where its list ends.
+    std::array<std::vector<std::uint32_t>, 2> ends = NewLinks(pairings, entries.size());
+    for (std::vector<std::uint32_t>& side : ends) {
+        std::exclusive_scan(side.begin(), side.end(), side.begin(), 0u);
     }
-    std::exclusive_scan(predecessorEnds.begin(), predecessorEnds.end(), predecessorEnds.begin(),
-                        0u);
-    std::exclusive_scan(successorEnds.begin(), successorEnds.end(), successorEnds.begin(), 0u);
+    std::vector<std::uint32_t>& predecessorEnds = ends[LINK_PRED];
+    std::vector<std::uint32_t>& successorEnds = ends[LINK_SUCC];
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             __builtin_prefetch(predecessors + predecessorEnds[pairings[i + kAhead].next]);
@@ -154,11 +163,8 @@ void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
     // The successor links are made from their mirrors once the pairings are gone, so
     // that the two are never held in full together.
     pairings = CPairCounts::Pairings();
-    const auto begin = [](const std::vector<std::uint32_t>& ends, std::size_t position) {
-        return position == 0 ? 0 : ends[position - 1];
-    };
     for (std::uint32_t next = 0; next < entries.size(); ++next) {
-        for (std::uint32_t i = begin(predecessorEnds, next); i < predecessorEnds[next]; ++i) {
+        for (std::uint32_t i = BeginOf(predecessorEnds, next); i < predecessorEnds[next]; ++i) {
             if (i + kAhead < count) {
                 __builtin_prefetch(successors + predecessors[i + kAhead].m_nMirror);
             }
@@ -166,14 +172,14 @@ void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
             CWordLink& successor = *std::construct_at(successors + predecessor.m_nMirror, next);
             successor.m_nCount = predecessor.m_nCount;
             successor.m_nTexts = m_context.m_nTextBit;
-            predecessor.m_nMirror -= begin(successorEnds, predecessor.m_nEntry);
+            predecessor.m_nMirror -= BeginOf(successorEnds, predecessor.m_nEntry);
         }
     }
     for (std::size_t position = 0; position < entries.size(); ++position) {
         CWordEntry& entry = *entries[position];
-        entry.m_links[LINK_PRED].Adopt(predecessors + begin(predecessorEnds, position),
+        entry.m_links[LINK_PRED].Adopt(predecessors + BeginOf(predecessorEnds, position),
                                        predecessors + predecessorEnds[position]);
-        entry.m_links[LINK_SUCC].Adopt(successors + begin(successorEnds, position),
+        entry.m_links[LINK_SUCC].Adopt(successors + BeginOf(successorEnds, position),
                                        successors + successorEnds[position]);
         for (int k : {LINK_PRED, LINK_SUCC}) {
             for (const CWordLink& link : entry.Links(k)) {
