@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/HugePageAllocator.h"
+#include "model/MappedAllocator.h"
 #include "model/PairCounts.h"
 
 // The counting half of a word table's bulk stretch: how often each entry position

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/HugePageAllocator.h"
+#include "model/MappedAllocator.h"
 
 // Memory for the link lists of one word table, cut from large blocks that all go
 // back at once: one allocation where each list would make its own, and the links of

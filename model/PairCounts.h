@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/HugePageAllocator.h"
+#include "model/MappedAllocator.h"
 #include "model/IndexRoom.h"
 
 // How often each pairing of two words occurred, the words given by their positions

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/HugePageAllocator.h"
 #include "model/IndexRoom.h"
+#include "model/MappedAllocator.h"
 
 // A hash index of positions in a sequence that its owner keeps in order. Open
 // addressing with linear probing in one flat array: no allocation per key, and a
@@ -45,10 +45,21 @@ public:
     // changes nothing.
     void Insert(std::uint32_t hash, std::size_t position) {
         if (m_nCount + 1 > IndexRoom(m_slots.size())) {
-            Grow();
+            Grow(std::max<std::size_t>(16, 2 * m_slots.size()));
         }
         Place(hash, position);
         ++m_nCount;
+    }
+
+    // Makes room for count positions in all, at once. Out of memory, it changes nothing.
+    void Reserve(std::size_t count) {
+        std::size_t size = std::max<std::size_t>(16, m_slots.size());
+        while (count > IndexRoom(size)) {
+            size *= 2;
+        }
+        if (size > m_slots.size()) {
+            Grow(size);
+        }
     }
 
     // How many positions the index holds.
@@ -56,8 +67,9 @@ public:
     // What the index holds on the heap.
     std::size_t HeldBytes() const { return m_slots.capacity() * sizeof(std::uint64_t); }
 
+    // Empties the index and gives its room back.
     void Clear() {
-        m_slots = {};
+        m_slots = Slots();
         m_nCount = 0;
     }
 
@@ -76,8 +88,8 @@ private:
         m_slots[i] = (std::uint64_t{hash} << 32) | (position + 1);
     }
 
-    void Grow() {
-        Slots old(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
+    void Grow(std::size_t size) {
+        Slots old(size, 0);
         m_slots.swap(old);
         for (const std::uint64_t slot : old) {
             if (slot != 0) {

@@ -5,7 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-// Where item position begins among items laid back to back, given where each ends.
-inline std::uint32_t BeginOf(const std::vector<std::uint32_t>& ends, std::size_t position) {
+#include "model/MappedAllocator.h"
+
+// Where each of a run of items laid back to back ends. Mapped once large, as the model's
+// other growing arrays are: the room that growing leaves behind goes back to the
+// kernel, where the heap would keep it, resident, past the peak of a load.
+using CRunningEnds = std::vector<std::uint32_t, CMappedAllocator<std::uint32_t>>;
+
+// Where item position begins.
+inline std::uint32_t BeginOf(const CRunningEnds& ends, std::size_t position) {
     return position == 0 ? 0 : ends[position - 1];
 }

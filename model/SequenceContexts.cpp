@@ -42,14 +42,18 @@ CSequenceContexts::CSequenceContexts(int n, std::span<const CWordSequence* const
     std::uint64_t counted = 0;
     std::uint64_t nextReport = kReportEvery;
     for (const CWordSequence* text : texts) {
-        const std::span<const std::uint32_t> words = text->Words();
-        const std::size_t starts = words.size() < length ? 0 : words.size() - length + 1;
+        const CWordSequence& words = *text;
+        const std::size_t starts = words.Size() < length ? 0 : words.Size() - length + 1;
         for (std::size_t i = 0; i < starts; ++i) {
-            const std::uint32_t number = NumberOf(words.data() + i);
+            std::uint32_t sequence[3] = {};
+            for (std::size_t j = 0; j < length; ++j) {
+                sequence[j] = words[i + j];
+            }
+            const std::uint32_t number = NumberOf(sequence);
             if (i > 0) {
                 pairings[LINK_PRED].Count(number, words[i - 1]);
             }
-            if (i + length < words.size()) {
+            if (i + length < words.Size()) {
                 pairings[LINK_SUCC].Count(number, words[i + length]);
             }
             if (++counted == nextReport) {
@@ -57,7 +61,7 @@ CSequenceContexts::CSequenceContexts(int n, std::span<const CWordSequence* const
                 nextReport += kReportEvery;
             }
         }
-        counted += words.size() - starts;
+        counted += words.Size() - starts;
     }
     m_sequences.shrink_to_fit();
     for (int k : {LINK_PRED, LINK_SUCC}) {

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "model/LinkList.h"
+#include "model/MappedAllocator.h"
 #include "model/RunningEnds.h"
 
 class CSurfaceSource;
 class CWordEntry;
+
+// Entries by number, mapped once large as CRunningEnds are.
+using CEntries = std::vector<CWordEntry*, CMappedAllocator<CWordEntry*>>;
 
 // A word's extent, ascent and overhang in pixels, as measured; -1 until then.
 struct CWordMetrics {
@@ -37,12 +41,12 @@ struct CWordContext {
     std::uint32_t m_nTextBit = 1;
     // Every entry made in this context, in the order made: an entry's number
     // (CWordEntry::Position) is where it stands here. Not owned.
-    std::vector<CWordEntry*> m_entries;
+    CEntries m_entries;
     // Every entry's text, back to back in entry order, where m_textEnds says: the only
     // copy, and dense, so that looking a word up touches no entry. Four-byte ends halve
     // what a lookup reads; AddEntry refuses the text that would pass them.
-    std::string m_texts;
-    std::vector<std::uint32_t> m_textEnds;
+    std::basic_string<char, std::char_traits<char>, CMappedAllocator<char>> m_texts;
+    CRunningEnds m_textEnds;
     // The metrics of the entries measured so far, by number: only words shown are
     // measured, a few among hundreds of thousands of entries.
     std::unordered_map<std::uint32_t, CWordMetrics> m_metrics;

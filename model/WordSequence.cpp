@@ -1,26 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WordSequence.h"
 
+namespace {
+// Calls found(i) for each word i, in order, that equals entry, reading words of width
+// bytes from bytes; a width known when compiled makes the loop a plain scan.
+template <std::size_t Width, class Found>
+void FindEach(std::span<const std::uint8_t> bytes, std::uint32_t entry, Found found) {
+    const std::size_t words = bytes.size() / Width;
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint32_t word = 0;
+        for (std::size_t b = 0; b < Width; ++b) {
+            word |= std::uint32_t{bytes[i * Width + b]} << (8 * b);
+        }
+        if (word == entry) {
+            found(i);
+        }
+    }
+}
+}  // namespace
+
+void CWordSequence::Widen(std::uint32_t entry) {
+    std::size_t width = m_nWidth;
+    while (width < sizeof(std::uint32_t) && entry >> (8 * width) != 0) {
+        ++width;
+    }
+    const std::size_t words = Size();
+    m_bytes.resize(words * width);
+    for (std::size_t i = words; i-- > 0;) {
+        const std::uint32_t word = (*this)[i];
+        for (std::size_t b = 0; b < width; ++b) {
+            m_bytes[i * width + b] = static_cast<std::uint8_t>(word >> (8 * b));
+        }
+    }
+    m_nWidth = width;
+    m_nLargest = width == sizeof(std::uint32_t) ? 0xFFFFFFFFu : (1u << (8 * width)) - 1;
+}
+
 std::vector<std::uint32_t> CWordSequence::Occurrences(std::uint32_t entry) const {
     std::vector<std::uint32_t> found;
-    for (std::size_t i = 0; i < m_words.size(); ++i) {
-        if (m_words[i] == entry) {
-            found.push_back(static_cast<std::uint32_t>(i));
-        }
+    const auto add = [&found](std::size_t i) { found.push_back(static_cast<std::uint32_t>(i)); };
+    switch (m_nWidth) {
+        case 1:
+            FindEach<1>(m_bytes, entry, add);
+            break;
+        case 2:
+            FindEach<2>(m_bytes, entry, add);
+            break;
+        case 3:
+            FindEach<3>(m_bytes, entry, add);
+            break;
+        default:
+            FindEach<4>(m_bytes, entry, add);
+            break;
     }
     return found;
 }
 
 std::optional<std::size_t> CWordSequence::NextOccurrence(std::uint32_t entry, std::size_t position,
                                                          bool forward) const {
-    const std::size_t n = m_words.size();
+    const std::size_t n = Size();
     if (n == 0) {
         return std::nullopt;
     }
     position %= n;
     for (std::size_t step = 1; step <= n; ++step) {
         const std::size_t i = forward ? (position + step) % n : (position + n - step) % n;
-        if (m_words[i] == entry) {
+        if ((*this)[i] == entry) {
             return i;
         }
     }

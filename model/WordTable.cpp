@@ -18,10 +18,8 @@ constexpr std::size_t kAhead = 8;
 
 // How many links pairings add to each list, by side (LINK_PRED, LINK_SUCC) and then by
 // entry, for a table of entries entries.
-std::array<std::vector<std::uint32_t>, 2> NewLinks(const CPairCounts::Pairings& pairings,
-                                                   std::size_t entries) {
-    std::array<std::vector<std::uint32_t>, 2> added{std::vector<std::uint32_t>(entries),
-                                                    std::vector<std::uint32_t>(entries)};
+std::array<CRunningEnds, 2> NewLinks(const CPairCounts::Pairings& pairings, std::size_t entries) {
+    std::array<CRunningEnds, 2> added{CRunningEnds(entries), CRunningEnds(entries)};
     for (const CPairCounts::Pairing& pairing : pairings) {
         ++added[LINK_PRED][pairing.next];
         ++added[LINK_SUCC][pairing.previous];
@@ -107,7 +105,16 @@ void CWordTable::LinkPairings() {
     }
     counts.occurrences = CBulkCounts::Occurrences();
     if (m_nBulkFrom == 0) {
-        LinkFirstPairings(std::move(counts.pairings));
+        // The links of a first text are the peak of its load, and no word is looked up
+        // while they are made: the index goes for that while, and is made again after.
+        m_index.Clear();
+        try {
+            LinkFirstPairings(std::move(counts.pairings));
+        } catch (...) {
+            Reindex();
+            throw;
+        }
+        Reindex();
     } else {
         LinkMorePairings(counts.pairings);
     }
@@ -116,9 +123,16 @@ void CWordTable::LinkPairings() {
     }
 }
 
+void CWordTable::Reindex() {
+    m_index.Reserve(Entries().size());
+    for (std::size_t position = 0; position < Entries().size(); ++position) {
+        m_index.Insert(HashOf(m_context.TextAt(position)), position);
+    }
+}
+
 void CWordTable::ReserveLinks(const CPairCounts::Pairings& pairings) {
-    const std::vector<CWordEntry*>& entries = Entries();
-    const std::array<std::vector<std::uint32_t>, 2> added = NewLinks(pairings, entries.size());
+    const CEntries& entries = Entries();
+    const std::array<CRunningEnds, 2> added = NewLinks(pairings, entries.size());
     // Each list grows once, by its new links. Lists that are empty so far lie back to
     // back in one block, all predecessors before all successors.
     m_pLinks->Expect(2 * pairings.size() * sizeof(CWordLink));
@@ -136,19 +150,19 @@ void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
     // Every list is empty: all predecessor lists are laid out back to back in entry
     // order, then all successor lists, so that where a link goes follows from counts
     // alone and making it touches no entry.
-    const std::vector<CWordEntry*>& entries = Entries();
+    const CEntries& entries = Entries();
     const std::size_t count = pairings.size();
     auto* const predecessors = static_cast<CWordLink*>(
         m_pLinks->allocate(2 * count * sizeof(CWordLink), alignof(CWordLink)));
     CWordLink* const successors = predecessors + count;
     // By side and entry: first the number of its links, then where its next link
     // goes, and at last where its list ends.
-    std::array<std::vector<std::uint32_t>, 2> ends = NewLinks(pairings, entries.size());
-    for (std::vector<std::uint32_t>& side : ends) {
+    std::array<CRunningEnds, 2> ends = NewLinks(pairings, entries.size());
+    for (CRunningEnds& side : ends) {
         std::exclusive_scan(side.begin(), side.end(), side.begin(), 0u);
     }
-    std::vector<std::uint32_t>& predecessorEnds = ends[LINK_PRED];
-    std::vector<std::uint32_t>& successorEnds = ends[LINK_SUCC];
+    CRunningEnds& predecessorEnds = ends[LINK_PRED];
+    CRunningEnds& successorEnds = ends[LINK_SUCC];
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             __builtin_prefetch(predecessors + predecessorEnds[pairings[i + kAhead].next]);
@@ -191,7 +205,7 @@ void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
 
 void CWordTable::LinkMorePairings(const CPairCounts::Pairings& pairings) {
     ReserveLinks(pairings);
-    const std::vector<CWordEntry*>& entries = Entries();
+    const CEntries& entries = Entries();
     for (std::size_t i = 0; i < pairings.size(); ++i) {
         if (i + kAhead < pairings.size()) {
             __builtin_prefetch(entries[pairings[i + kAhead].previous]);

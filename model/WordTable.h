@@ -78,7 +78,7 @@ public:
     const CWordContext& Context() const { return m_context; }
 
     // The entries by number (CWordEntry::Position), which is first-seen order.
-    const std::vector<CWordEntry*>& Entries() const { return m_context.m_entries; }
+    const CEntries& Entries() const { return m_context.m_entries; }
     CWordEntry* Last() const { return m_pLast; }
 
 private:
@@ -96,6 +96,8 @@ private:
     CWordEntry& Insert(std::string_view text, CSurfaceSource* window, std::uint32_t hash);
     // Makes the links of the pairings counted since AddInBulk began.
     void LinkPairings();
+    // Makes the index of an empty one, from every entry's text.
+    void Reindex();
     // Gives every list room for its new links.
     void ReserveLinks(const CPairCounts::Pairings& pairings);
     // LinkPairings for a table that had no entries before: every link is new.

@@ -32,7 +32,7 @@ std::vector<std::uint32_t> TextsOfEntries(const CWordTable& words,
                                           const std::vector<CWordSequence>& sequences) {
     std::vector<std::uint32_t> texts(words.Entries().size(), 0);
     for (std::size_t t = 0; t < sequences.size(); ++t) {
-        for (const std::uint32_t position : sequences[t].Words()) {
+        for (const std::uint32_t position : sequences[t]) {
             texts[position] |= 1U << t;
         }
     }

@@ -79,8 +79,7 @@ protected:
 
 TEST_F(CutUpTest, AnAddedTextIsCountedAsATextOfItsOwnWhileThePagesStayTheFirstTexts) {
     Load("a b c a");
-    const std::vector<std::uint32_t> firstText(E().Sequence().Words().begin(),
-                                               E().Sequence().Words().end());
+    const std::vector<std::uint32_t> firstText(E().Sequence().begin(), E().Sequence().end());
     Add("c a d");
     Add("d d");
     CWordTable expected;
@@ -106,9 +105,7 @@ TEST_F(CutUpTest, AnAddedTextIsCountedAsATextOfItsOwnWhileThePagesStayTheFirstTe
     EXPECT_EQ(std::get<3>(ModelOf(E().Words())[3]), (std::vector<Link>{{"d", 1, 0b100}}));
     EXPECT_EQ(E().Words().Total(), 9);
     EXPECT_EQ(E().Paths().size(), 3u);
-    EXPECT_EQ(
-        std::vector<std::uint32_t>(E().Sequence().Words().begin(), E().Sequence().Words().end()),
-        firstText);
+    EXPECT_EQ(std::vector<std::uint32_t>(E().Sequence().begin(), E().Sequence().end()), firstText);
     EXPECT_EQ(ShownWords(E().Lines(), 0), (std::vector<std::string>{"a", "b", "c", "a"}));
 }
 

@@ -301,17 +301,27 @@ TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
 }
 
 TEST_F(WordTableTest, ABulkStretchCutShortByAnErrorStillLinksWhatItAdded) {
-    CWordTable table;
-    table.AddOccurrence("a", nullptr);
-    EXPECT_THROW(table.AddInBulk([&] {
+    // After a word, and as a table's first words, whose index is made again after
+    // linking: the words added afterwards must find their entries.
+    for (const bool wordBefore : {true, false}) {
+        SCOPED_TRACE(wordBefore ? "after a word" : "first words");
+        CWordTable table;
+        if (wordBefore) {
+            table.AddOccurrence("a", nullptr);
+        }
+        EXPECT_THROW(table.AddInBulk([&] {
+            if (!wordBefore) {
+                table.AddOccurrence("a", nullptr);
+            }
+            table.AddOccurrence("b", nullptr);
+            table.AddOccurrence("a", nullptr);
+            throw std::runtime_error("read error");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(FirstTableFault(table, {"a", "b", "a"}), "");
         table.AddOccurrence("b", nullptr);
-        table.AddOccurrence("a", nullptr);
-        throw std::runtime_error("read error");
-    }),
-                 std::runtime_error);
-    EXPECT_EQ(FirstTableFault(table, {"a", "b", "a"}), "");
-    table.AddOccurrence("b", nullptr);
-    EXPECT_EQ(FirstTableFault(table, {"a", "b", "a", "b"}), "");
+        EXPECT_EQ(FirstTableFault(table, {"a", "b", "a", "b"}), "");
+    }
 }
 
 TEST_F(WordTableTest, ALongBulkStretchMatchesOneByOneWhetherItEndsOrIsCutShort) {

@@ -58,14 +58,14 @@ TEST_F(AddedTextsTest, AnAddedTextKeepsThePageAndIsNamedUntilItIsTakenAway) {
     TestView view;
     Open(view, Pages(2000));
     view.ShowPage(2);
-    const std::vector<std::uint32_t> pages(view.Exploration().Sequence().Words().begin(),
-                                           view.Exploration().Sequence().Words().end());
+    const std::vector<std::uint32_t> pages(view.Exploration().Sequence().begin(),
+                                           view.Exploration().Sequence().end());
 
     ASSERT_TRUE(AddAndWait(view, "two.txt"));
     EXPECT_EQ(view.Exploration().Paths().size(), 2u);
     EXPECT_EQ(view.Exploration().Page(), 2) << "the page stays";
-    EXPECT_EQ(std::vector<std::uint32_t>(view.Exploration().Sequence().Words().begin(),
-                                         view.Exploration().Sequence().Words().end()),
+    EXPECT_EQ(std::vector<std::uint32_t>(view.Exploration().Sequence().begin(),
+                                         view.Exploration().Sequence().end()),
               pages);
     EXPECT_NE(view.Words().FindEntry("zz"), nullptr);
     EXPECT_TRUE(view.windowTitle().contains("Pelmar.txt + two.txt"))
