@@ -11,10 +11,10 @@
 // freed, where the heap, whose mapping threshold rises with every mapped array freed,
 // would keep them resident past the peak of a load; room never touched takes no memory.
 // Small arrays come from the heap as usual. With HugePages, arrays lie on 2 MiB
-// boundaries and the kernel is asked to back the 2 MiB pages that an array fills with
-// huge pages where it offers them: one page fault and one TLB entry per 2 MiB instead of
-// per 4 KiB, which is what a large table touched at random pays for. An array filled in
-// order gains nothing from them, and would have the huge page it has reached backed whole.
+// boundaries and the kernel is asked to back them with huge pages where it offers them:
+// one page fault and one TLB entry per 2 MiB instead of per 4 KiB, which is what a large
+// table touched at random pays for. An array filled in order gains little from them,
+// and would have the huge page it has reached backed whole.
 template <class T, bool HugePages = false>
 class CMappedAllocator {
 public:
@@ -50,9 +50,7 @@ public:
             ::munmap(end, static_cast<std::size_t>(start + mapped - end));
         }
         if constexpr (HugePages) {
-            // A hint: without huge pages all still works. Only the pages that the array
-            // fills: the part of one at its end would be backed whole once touched.
-            ::madvise(aligned, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+            ::madvise(aligned, Rounded(bytes), MADV_HUGEPAGE);  // a hint: all works without
         }
         return reinterpret_cast<T*>(aligned);
     }
@@ -74,8 +72,9 @@ private:
     static constexpr std::size_t kPage = 4096;
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
     static constexpr std::size_t kAlign = HugePages ? kHugePage : kPage;
-    // The heap's own first mapping threshold: below it, mapping costs more than it saves.
-    static constexpr std::size_t kMapFrom = 128 * 1024;
+    // Below this, the heap's holes are small, and its reused memory spares the page
+    // faults that fresh mappings take, which cost as much as the rest of a short load.
+    static constexpr std::size_t kMapFrom = std::size_t{1} << 20;
 
     static std::size_t Rounded(std::size_t bytes) { return (bytes + kAlign - 1) / kAlign * kAlign; }
 };
