@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/MappedAllocator.h"
 #include "model/IndexRoom.h"
+#include "model/MappedAllocator.h"
 
 // How often each pairing of two words occurred, the words given by their positions
 // in the word table, and in which order the pairings first occurred. The pairings lie
