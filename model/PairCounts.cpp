@@ -12,22 +12,23 @@ CPairCounts::CPairCounts() {
 }
 
 void CPairCounts::Count(std::uint32_t previous, std::uint32_t next) {
-    if (m_nPending == 2) {
-        CountNow(m_pending[0].previous, m_pending[0].next);
-        m_pending[0] = m_pending[1];
-        m_nPending = 1;
+    const std::uint64_t call = m_nCalls++;
+    Pending& pending = m_pending[call % kRing];
+    if (call >= kRing) {
+        CountNow(pending.previous, pending.next);
     }
     if (!m_slots.empty()) {
-        if (m_nPending == 1) {
-            // Its home slot was fetched on the call before; mostly it names the pairing.
-            const std::uint32_t slot = m_slots[HomeOf(m_pending[0].previous, m_pending[0].next)];
+        if (call >= kLag) {
+            // Its home slot was fetched kLag calls ago; mostly it names the pairing.
+            const Pending& fetched = m_pending[(call - kLag) % kRing];
+            const std::uint32_t slot = m_slots[HomeOf(fetched.previous, fetched.next)];
             if (slot != kFree) {
                 __builtin_prefetch(&m_pairings[slot - 1]);
             }
         }
         __builtin_prefetch(&m_slots[HomeOf(previous, next)]);
     }
-    m_pending[m_nPending++] = {previous, next};
+    pending = {previous, next};
 }
 
 void CPairCounts::CountNow(std::uint32_t previous, std::uint32_t next) {
@@ -43,11 +44,11 @@ void CPairCounts::CountNow(std::uint32_t previous, std::uint32_t next) {
 }
 
 CPairCounts::Pairings CPairCounts::InFirstSeenOrder() {
-    for (int i = 0; i < m_nPending; ++i) {
-        CountNow(m_pending[i].previous, m_pending[i].next);
+    for (std::uint64_t call = m_nCalls < kRing ? 0 : m_nCalls - kRing; call < m_nCalls; ++call) {
+        CountNow(m_pending[call % kRing].previous, m_pending[call % kRing].next);
     }
-    m_nPending = 0;
-    m_slots = std::vector<std::uint32_t>();
+    m_nCalls = 0;
+    m_slots = Slots();
     return std::exchange(m_pairings, {});
 }
 
@@ -68,7 +69,7 @@ void CPairCounts::Grow() {
     // The index is made again from the pairings alone, so the old one goes first and
     // the two are never held together. Out of memory, every pairing stays where it
     // was, and the next pairing counted makes the index again.
-    m_slots = std::vector<std::uint32_t>();
+    m_slots = Slots();
     std::size_t size = 1024;
     while (m_pairings.size() + 1 > IndexRoom(size)) {
         size *= 2;

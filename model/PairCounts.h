@@ -22,12 +22,14 @@ public:
         std::uint32_t count = 0;
     };
     using Pairings = std::vector<Pairing, CHugePageAllocator<Pairing>>;
+    using Slots = std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>>;
 
     CPairCounts();
 
-    // Counts the pairing two calls late: its slot is fetched from memory now, the
-    // pairing the slot names on the next call, and it is counted on the one after,
-    // so that both waits overlap the caller's work between.
+    // Counts the pairing 2 × kLag calls late: its slot is fetched from memory now, the
+    // pairing the slot names kLag calls later, and it is counted kLag calls after
+    // that, so that the waits of several pairings overlap each other and the caller's
+    // work between. Pairings are counted in the order given.
     void Count(std::uint32_t previous, std::uint32_t next);
 
     // Every pairing counted, in the order of its first occurrence; the counts are
@@ -37,6 +39,8 @@ public:
 
 private:
     static constexpr std::uint32_t kFree = 0;  // a slot holds 1 + a pairing's number
+    static constexpr std::size_t kLag = 4;
+    static constexpr std::size_t kRing = 2 * kLag;
 
     void CountNow(std::uint32_t previous, std::uint32_t next);
     std::size_t HomeOf(std::uint32_t previous, std::uint32_t next) const {
@@ -47,15 +51,16 @@ private:
     std::size_t SlotOf(std::uint32_t previous, std::uint32_t next) const;
     void Grow();
 
-    Pairings m_pairings;                 // in first-seen order
-    std::vector<std::uint32_t> m_slots;  // a power of two in size, within its IndexRoom
+    Pairings m_pairings;  // in first-seen order
+    Slots m_slots;        // a power of two in size, within its IndexRoom
     std::uint64_t m_nMultiplier;
     int m_nShift = 64;
-    // The pairings handed to Count and not counted yet, the older first.
+    // The pairings handed to Count and not counted yet: that of call c at c modulo
+    // their number.
     struct Pending {
         std::uint32_t previous = 0;
         std::uint32_t next = 0;
     };
-    Pending m_pending[2];
-    int m_nPending = 0;
+    Pending m_pending[kRing];
+    std::uint64_t m_nCalls = 0;
 };

@@ -14,7 +14,8 @@ namespace {
 // Enough distinct pairings that the table grows many times, past the size at which
 // it is allocated on huge pages, each counted as often as a plain map counts it.
 TEST(PairCountsTest, CountsEveryPairingAndKeepsFirstSeenOrderThroughGrowth) {
-    for (const std::size_t distinct : {0u, 1u, 3u, 100'000u}) {
+    // From fewer calls than are ever waiting to be counted, to many more.
+    for (const std::size_t distinct : {0u, 1u, 2u, 3u, 5u, 100'000u}) {
         SCOPED_TRACE(distinct);
         std::mt19937 generator(11);
         std::uniform_int_distribution<std::uint32_t> pick(0, static_cast<std::uint32_t>(distinct));
