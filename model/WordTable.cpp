@@ -13,7 +13,8 @@
 #include "model/RunningEnds.h"
 
 namespace {
-// The entries of a pairing this many ahead are fetched while one is linked.
+// The entries of a pairing this many ahead are fetched while one is linked, and the
+// index slots of words this many ahead while one is placed.
 constexpr std::size_t kAhead = 8;
 
 // How many links pairings add to each list, by side (LINK_PRED, LINK_SUCC) and then by
@@ -124,9 +125,20 @@ void CWordTable::LinkPairings() {
 }
 
 void CWordTable::Reindex() {
-    m_index.Reserve(Entries().size());
-    for (std::size_t position = 0; position < Entries().size(); ++position) {
-        m_index.Insert(HashOf(m_context.TextAt(position)), position);
+    const std::size_t count = Entries().size();
+    m_index.Reserve(count);
+    // Each text's slot is fetched kAhead entries before it is placed.
+    std::array<std::uint32_t, kAhead> hashes{};
+    for (std::size_t position = 0; position < count + kAhead; ++position) {
+        if (position >= kAhead) {
+            const std::size_t placed = position - kAhead;
+            m_index.Insert(hashes[placed % kAhead], placed);
+        }
+        if (position < count) {
+            const std::uint32_t hash = HashOf(m_context.TextAt(position));
+            m_index.Fetch(hash);
+            hashes[position % kAhead] = hash;
+        }
     }
 }
 
