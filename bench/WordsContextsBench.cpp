@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryFile>
@@ -29,8 +30,13 @@ constexpr int kWords = 1'070'000;
 class LargeText {
 public:
     static LargeText& Get() {
-        static LargeText text;
-        return text;
+        // Its widgets go with the application: destroyed after it, at exit, they crashed.
+        static std::unique_ptr<LargeText> text;
+        if (text == nullptr) {
+            text.reset(new LargeText);
+            qAddPostRoutine([] { text.reset(); });
+        }
+        return *text;
     }
     CPelmarShuffleView& View() { return m_view; }
 
