@@ -44,9 +44,7 @@ public:
     // Records a position whose key is not in the index yet. Out of memory, it
     // changes nothing.
     void Insert(std::uint32_t hash, std::size_t position) {
-        if (m_nCount + 1 > IndexRoom(m_slots.size())) {
-            Grow(std::max<std::size_t>(16, 2 * m_slots.size()));
-        }
+        Reserve(m_nCount + 1);
         Place(hash, position);
         ++m_nCount;
     }

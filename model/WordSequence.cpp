@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WordSequence.h"
 
-namespace {
-// Calls found(i) for each word i, in order, that equals entry, reading words of width
-// bytes from bytes; a width known when compiled makes the loop a plain scan.
-template <std::size_t Width, class Found>
-void FindEach(std::span<const std::uint8_t> bytes, std::uint32_t entry, Found found) {
-    const std::size_t words = bytes.size() / Width;
+template <std::size_t Width>
+void CWordSequence::FindEach(std::uint32_t entry, std::vector<std::uint32_t>& found) const {
+    const std::size_t words = m_bytes.size() / Width;
     for (std::size_t i = 0; i < words; ++i) {
-        std::uint32_t word = 0;
-        for (std::size_t b = 0; b < Width; ++b) {
-            word |= std::uint32_t{bytes[i * Width + b]} << (8 * b);
-        }
-        if (word == entry) {
-            found(i);
+        if (Read(&m_bytes[i * Width], Width) == entry) {
+            found.push_back(static_cast<std::uint32_t>(i));
         }
     }
 }
-}  // namespace
 
 void CWordSequence::Widen(std::uint32_t entry) {
     std::size_t width = m_nWidth;
@@ -38,19 +30,18 @@ void CWordSequence::Widen(std::uint32_t entry) {
 
 std::vector<std::uint32_t> CWordSequence::Occurrences(std::uint32_t entry) const {
     std::vector<std::uint32_t> found;
-    const auto add = [&found](std::size_t i) { found.push_back(static_cast<std::uint32_t>(i)); };
     switch (m_nWidth) {
         case 1:
-            FindEach<1>(m_bytes, entry, add);
+            FindEach<1>(entry, found);
             break;
         case 2:
-            FindEach<2>(m_bytes, entry, add);
+            FindEach<2>(entry, found);
             break;
         case 3:
-            FindEach<3>(m_bytes, entry, add);
+            FindEach<3>(entry, found);
             break;
         default:
-            FindEach<4>(m_bytes, entry, add);
+            FindEach<4>(entry, found);
             break;
     }
     return found;

@@ -62,12 +62,7 @@ public:
 
     std::size_t Size() const { return m_bytes.size() / m_nWidth; }
     std::uint32_t operator[](std::size_t position) const {
-        const std::uint8_t* bytes = m_bytes.data() + position * m_nWidth;
-        std::uint32_t entry = 0;
-        for (std::size_t i = 0; i < m_nWidth; ++i) {
-            entry |= std::uint32_t{bytes[i]} << (8 * i);
-        }
-        return entry;
+        return Read(m_bytes.data() + position * m_nWidth, m_nWidth);
     }
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, Size()}; }
@@ -85,6 +80,18 @@ public:
                                               bool forward) const;
 
 private:
+    // The word of width bytes at bytes.
+    static std::uint32_t Read(const std::uint8_t* bytes, std::size_t width) {
+        std::uint32_t entry = 0;
+        for (std::size_t i = 0; i < width; ++i) {
+            entry |= std::uint32_t{bytes[i]} << (8 * i);
+        }
+        return entry;
+    }
+    // Appends where entry stands to found, the words being Width bytes wide: a width
+    // known when compiled makes the loop a plain scan.
+    template <std::size_t Width>
+    void FindEach(std::uint32_t entry, std::vector<std::uint32_t>& found) const;
     // Rewrites every word as wide as entry needs, in place from the last word back:
     // a word's new bytes begin where its old ones did or after, past every word before.
     void Widen(std::uint32_t entry);
