@@ -11,6 +11,7 @@
 
 #include "explore/HoverNavigation.h"
 #include "explore/LineTable.h"
+#include "explore/ReadOptions.h"
 #include "explore/TextRecipe.h"
 #include "loader/CountingStream.h"
 #include "loader/ReadWords.h"
@@ -25,8 +26,6 @@ class CSurfaceSource;
 
 // How far CExploration::Make has come is told in parts of this many.
 inline constexpr std::uint64_t PROGRESS_END = 1 << 20;
-// The longest context, in words, that neighbours are drawn from.
-inline constexpr int MAX_CONTEXT_WORDS = 3;
 
 // What loading a text came to: a ready exploration, or why there is none.
 struct CLoadedText {
