@@ -120,8 +120,15 @@ bool CDocument::OnSaveDocument(const QString& path) {
         ReportFileError(path, m_strFileError);
         return false;
     }
-    if (IsFile(file.handle(), ProtectedFile())) {
-        m_strFileError = "it is the text being shown, which saving the empty document would erase";
+    // The document is always empty: writing it over a file that holds anything could
+    // only destroy what the file held.
+    const char* refusal =
+        IsFile(file.handle(), ProtectedFile())
+            ? "it is the text being shown, which saving the empty document would erase"
+        : file.size() > 0 ? "it is not empty, and saving the empty document would erase it"
+                          : nullptr;
+    if (refusal != nullptr) {
+        m_strFileError = refusal;
         QMessageBox::warning(AfxGetApp()->MainWidget(), AfxGetApp()->AppName(),
                              QString("Cannot save \"%1\": %2.").arg(path, m_strFileError));
         return false;

@@ -138,7 +138,7 @@ void CPelmarShuffleView::OnDestroy() {
 bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
     // The hover's commands stand in the order of its steps.
     if (id >= ID_HOVER_LEFT && id <= ID_HOVER_END) {
-        Changed(m_pExploration->Step(static_cast<CHoverStep>(id - ID_HOVER_LEFT)));
+        HoverChanged(m_pExploration->Step(static_cast<CHoverStep>(id - ID_HOVER_LEFT)));
         return true;
     }
     if (std::optional<std::string> encoding = EncodingOfCommand(id)) {
@@ -150,7 +150,9 @@ bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
             OnEditCopy();
             return true;
         case ID_VIEW_FOCUS:
-            Changed(m_pExploration->ToggleFocus());
+            // Every line's shade changes: the next tick paints the whole picture.
+            m_pExploration->ToggleFocus();
+            m_bRepaintWhole = true;
             return true;
         case ID_VIEW_HOLD:
             Changed(m_pExploration->ToggleHeld());
@@ -209,13 +211,17 @@ bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
 
 void CPelmarShuffleView::OnMouseMove(CPoint point) {
     // The pointer is in window pixels; the words stand in the picture's units.
-    Changed(m_pExploration->HoverAt(Geometry().ToPicture(QPoint(point.x, point.y))));
+    HoverChanged(m_pExploration->HoverAt(Geometry().ToPicture(QPoint(point.x, point.y))));
 }
 
 void CPelmarShuffleView::OnTimer(unsigned id) {
     if (id == SHUFFLE_TIMER_ID) {
         const CRect before = ReshuffledInk(*m_pExploration);
-        if (m_pExploration->Tick()) {
+        const bool ticked = m_pExploration->Tick();
+        // Held words still show a change of focus mode; with none hovered it shows nothing.
+        if (std::exchange(m_bRepaintWhole, false) && m_pExploration->Hovered() != nullptr) {
+            Changed(true);
+        } else if (ticked) {
             const CRect part = before | ReshuffledInk(*m_pExploration);
             Changed(true, &part);
         }
@@ -230,13 +236,17 @@ void CPelmarShuffleView::OnKeyDown(unsigned nChar) {
     }
 }
 
+void CPelmarShuffleView::HoverChanged(bool hit) {
+    // The words the reader turned to take the notice's place; a tick leaves it.
+    if (hit) {
+        HideNotice();
+    }
+    Changed(hit);
+}
+
 void CPelmarShuffleView::Changed(bool changed, const CRect* picturePart) {
     if (!changed) {
         return;
-    }
-    // The words the reader turned to take the notice's place.
-    if (m_pExploration->Hovered() != nullptr) {
-        HideNotice();
     }
     if (picturePart != nullptr) {
         const CRect part = Geometry().ToWindow(*picturePart);

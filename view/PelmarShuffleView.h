@@ -158,11 +158,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // After an operation of the exploration: when it says the picture changed, repaints
-    // at once and tells assistive technology, a few times a second at most.
     // What follows a change to the exploration: a repaint, of the window or only of
     // the part that shows picturePart, and the watchers told.
     void Changed(bool changed, const CRect* picturePart = nullptr);
+    // After the pointer or a key moved the hover: a word hit hides the notice.
+    void HoverChanged(bool hit);
     // Makes recipe's exploration in the background and shows it, as OpenText tells of
     // the text; one built on the shown text's keeps the page. label names the work.
     void Make(QString label, CTextRecipe recipe, std::function<void(bool shown)> ended = {});
@@ -197,6 +197,7 @@ private:
     int m_nContext = 0;  // 0 until creation gives the remembered one
     double m_zoom = 1;
     bool m_bFitToWindow = false;
+    bool m_bRepaintWhole = false;      // the next tick paints the whole picture, not a band
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
     CAnnounceThrottle m_announce;
     QString m_strAnnounced;

@@ -52,6 +52,8 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
         const CRect& part = pDC->PaintRect();
         const bool whole =
             part.left <= 0 && part.top <= 0 && part.right >= width() && part.bottom >= height();
+        // A whole paint shows whatever the next tick was to show whole.
+        m_bRepaintWhole = m_bRepaintWhole && !whole;
         const CMemDC::CPicture picture =
             m_pMemDC->BeginPicture(Geometry().ToWindow(), whole ? nullptr : &part);
         DrawPicture(*m_pMemDC);

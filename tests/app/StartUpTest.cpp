@@ -215,9 +215,11 @@ TEST_F(StartUpTest, OpenTakesTheFileAsTheDocumentAndSaveNeverWritesIt) {
               QDir::current().absoluteFilePath("notes.dat"));
 }
 
+// The empty document is written over an empty file only: over one that holds anything
+// it could only destroy, so Save refuses and says why.
 TEST_F(StartUpTest, SaveAsksForANameOnceAndAsksBeforeReplacing) {
     WriteFile("Pelmar.txt", "the shown text");
-    WriteFile("taken.dat", "already here");
+    WriteFile("taken.dat", "");
     ModalScript script({[](QWidget& shown) {
                             auto* dialog = qobject_cast<QFileDialog*>(&shown);
                             ASSERT_NE(dialog, nullptr);
@@ -227,7 +229,10 @@ TEST_F(StartUpTest, SaveAsksForANameOnceAndAsksBeforeReplacing) {
                             EXPECT_TRUE(dialog->selectedFiles()[0].endsWith("/Untitled"));
                             ChooseFile("Save As", "taken.dat")(shown);
                         },
-                        ReplaceIt()});
+                        ReplaceIt(),
+                        ExpectMessage(QString("Cannot save \"%1\": it is not empty, and saving "
+                                              "the empty document would erase it.")
+                                          .arg(QDir::current().absoluteFilePath("taken.dat")))});
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app,
                      [&](CMainFrame& frame) {
@@ -235,12 +240,13 @@ TEST_F(StartUpTest, SaveAsksForANameOnceAndAsksBeforeReplacing) {
                          EXPECT_EQ(Bytes("taken.dat"), "") << "the empty document";
                          WriteFile("taken.dat", "written since");
                          Press(frame, Qt::CTRL | Qt::Key_S);
-                         EXPECT_EQ(Bytes("taken.dat"), "") << "saved again without a question";
+                         EXPECT_EQ(Bytes("taken.dat"), "written since")
+                             << "saved again without a question, refused with a message";
                          Press(frame, Qt::CTRL | Qt::Key_N);
                          EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
                      }),
               0);
-    EXPECT_EQ(script.answered, 2);
+    EXPECT_EQ(script.answered, 3);
     EXPECT_EQ(SettingsValue("Recent File List/File1"),
               QDir::current().absoluteFilePath("taken.dat"));
 }
@@ -262,11 +268,16 @@ TEST_F(StartUpTest, SaveAsRefusesTheShownTextUnderEveryName) {
                                             "which saving the empty document would erase.")
                                         .arg(path))});
     }
+    const QString other = QDir::current().absoluteFilePath("other.txt");
     steps.insert(steps.end(),
                  {ChooseFile("Save As", "other.txt"), ReplaceIt(),
+                  ExpectMessage(QString("Cannot save \"%1\": it is not empty, and saving the "
+                                        "empty document would erase it.")
+                                    .arg(other)),
+                  ChooseFile("Save As", "other.txt"), ReplaceIt(),
                   ExpectMessage(QString("Cannot save \"%1\": it is the text being shown, "
                                         "which saving the empty document would erase.")
-                                    .arg(QDir::current().absoluteFilePath("other.txt")))});
+                                    .arg(other))});
     ModalScript script(std::move(steps));
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app,
@@ -277,7 +288,11 @@ TEST_F(StartUpTest, SaveAsRefusesTheShownTextUnderEveryName) {
                              EXPECT_EQ(Bytes("Pelmar.txt"), text) << "save " << save;
                          }
                          Press(frame, Qt::CTRL | Qt::Key_S);
-                         EXPECT_EQ(Bytes("other.txt"), "") << "any other file is replaced";
+                         EXPECT_EQ(Bytes("other.txt"), "another file") << "a file not shown";
+                         EXPECT_TRUE(app.Document()->GetPathName().isEmpty());
+                         WriteFile("other.txt", "");
+                         Press(frame, Qt::CTRL | Qt::Key_S);
+                         EXPECT_EQ(app.Document()->GetPathName(), other) << "an empty file";
                          // Ctrl+S on the saved name, once the text shown is that file.
                          WriteFile("other.txt", "words of another text");
                          ASSERT_TRUE(OpenAndWait(ViewOf(frame), "other.txt", EWordRule::Bytes));
@@ -285,7 +300,7 @@ TEST_F(StartUpTest, SaveAsRefusesTheShownTextUnderEveryName) {
                          EXPECT_EQ(Bytes("other.txt"), "words of another text");
                      }),
               0);
-    EXPECT_EQ(script.answered, 12);
+    EXPECT_EQ(script.answered, 15);
     EXPECT_EQ(Bytes("Pelmar.txt"), text);
 }
 

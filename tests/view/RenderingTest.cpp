@@ -458,6 +458,74 @@ TEST_F(RenderingTest, ATickPaintsOnlyWhatItChangedAndTheSameAsAWholePaint) {
     EXPECT_LT(band, view.height() / 2) << "a band, not the window";
 }
 
+// What changes beyond the hovered line between two ticks shows at the next tick as a
+// whole paint would show it: focus mode, also while the words are held, and a zoom step.
+TEST_F(RenderingTest, ATickAfterFocusHoldOrZoomShowsWhatAWholePaintShows) {
+    TestView view;
+    Open(view, FullText());
+    const auto tickEqualsWholePaint = [&view](const char* after) {
+        view.OnTimer(SHUFFLE_TIMER_ID);
+        const QImage ticked = *view.Picture();
+        view.RedrawWindow();
+        EXPECT_TRUE(ticked == *view.Picture()) << "the tick after " << after;
+    };
+    MovePointer(view, Middle(*view.Lines()[4][2]));
+    ASSERT_EQ(view.HoverLine(), 4);
+    view.OnTimer(SHUFFLE_TIMER_ID);
+    const int paints = view.paints;
+    view.OnKeyDown(VK_F1);
+    EXPECT_EQ(view.paints, paints) << "F1 asks no repaint of its own";
+    tickEqualsWholePaint("F1, focus off");
+    EXPECT_TRUE(Has(LineBand(*view.Picture(), 0), kBlack));
+    view.OnKeyDown(VK_SPACE);
+    view.OnKeyDown(VK_F1);
+    tickEqualsWholePaint("Space and F1, focus on while held");
+    EXPECT_TRUE(NoneDarkerThanGrey(LineBand(*view.Picture(), 0)));
+    view.OnKeyDown(VK_SPACE);
+    for (double zoom : {1.5, 2.0}) {
+        view.resize(static_cast<int>(640 * zoom), static_cast<int>(480 * zoom));
+        view.SetZoom(zoom);
+        view.OnTimer(SHUFFLE_TIMER_ID);
+        tickEqualsWholePaint("a zoom step");
+    }
+    view.SetFitToWindow(true);
+    tickEqualsWholePaint("fitting");
+}
+
+// F1 with nothing hovered changes nothing on screen, at once or at the next tick.
+TEST_F(RenderingTest, FocusWithNothingHoveredPaintsNothing) {
+    TestView view;
+    Open(view, FullText());
+    view.RedrawWindow();
+    const QImage before = *view.Picture();
+    const int paints = view.paints;
+    view.OnKeyDown(VK_F1);
+    view.OnTimer(SHUFFLE_TIMER_ID);
+    EXPECT_EQ(view.paints, paints);
+    EXPECT_TRUE(before == *view.Picture());
+}
+
+// A notice stays its whole time while ticks reshuffle the hovered word; the pointer
+// on a word takes its place.
+TEST_F(RenderingTest, ANoticeOutlastsTheTicks) {
+    TestView view;
+    Open(view, FullText());
+    MovePointer(view, Middle(*view.Lines()[21][1]));
+    ASSERT_NE(view.Hovered(), nullptr);
+    view.ShowNotice("Zoom 125 %");
+    for (int tick = 0; tick < 50; ++tick) {
+        view.OnTimer(SHUFFLE_TIMER_ID);
+    }
+    EXPECT_EQ(view.Notice(), "Zoom 125 %");
+    const QImage shown = Picture(view);
+    // The notice's box is black, at the bottom middle, over the bottom line's words:
+    // 10 pixels up is below its text.
+    const qreal ratio = shown.devicePixelRatio();
+    EXPECT_EQ(shown.pixel(shown.width() / 2, static_cast<int>((480 - 10) * ratio)), kBlack);
+    MovePointer(view, Middle(*view.Lines()[3][1]));
+    EXPECT_TRUE(view.Notice().isEmpty());
+}
+
 TEST_F(RenderingTest, AWordMovedToNegativeXIsClippedAtTheLeftEdge) {
     TestView view;
     Open(view, "mmmmmmmm");
