@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "loader/TextEncoding.h"
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
 
@@ -34,7 +35,7 @@ std::vector<std::string> WordsOf(std::string_view text, EWordRule rule) {
 
 bool FileHasUnicodeWords(const std::string& path) {
     CStdioFile file;
-    if (!file.Open(path)) {
+    if (FileIsNotAText(path) || !file.Open(path)) {
         return false;
     }
     bool found = false;

@@ -40,7 +40,7 @@ void ReadWords(Stream& stream, EWordRule rule, Add&& add, const std::string& enc
 std::vector<std::string> WordsOf(std::string_view text, EWordRule rule);
 
 // Whether the file at path holds a word under Unicode letters. False, too, when it
-// cannot be opened or read.
+// cannot be opened or read, or is no text (FileIsNotAText).
 bool FileHasUnicodeWords(const std::string& path);
 
 // Reads every word of stream under rule (and encoding, as ReadWords) into words, settled

@@ -3,10 +3,12 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/ucsdet.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -71,11 +73,30 @@ std::string KnownEncodingList() {
     return list;
 }
 
-bool ReadsAsWindows1252(std::string_view head, bool whole) {
-    if (head.starts_with("\xEF\xBB\xBF") || head.starts_with("\xFF\xFE") ||
-        head.starts_with("\xFE\xFF")) {
-        return false;
-    }
+// Below this confidence, out of 100, ICU's charset detection is a guess: it gives a
+// Cyrillic text in any of its encodings about 26, a Latin text misread about 17.
+constexpr std::int32_t kConfident = 20;
+// Windows-1252, the commonest, stands unless another Latin encoding leads it by this
+// much: their letters differ in a few bytes, which a short text may not tell apart.
+constexpr std::int32_t kLatinLead = 10;
+// Fewer bytes beyond ASCII than this tell no encoding: they stay Windows-1252.
+constexpr std::size_t kLeastEvidence = 32;
+
+bool HasByteOrderMark(std::string_view head) {
+    return head.starts_with("\xEF\xBB\xBF") || head.starts_with("\xFF\xFE") ||
+           head.starts_with("\xFE\xFF");
+}
+
+// Whether encoding, a known one, writes a Latin alphabet other than Windows-1252's.
+bool IsLatin(std::string_view encoding) {
+    constexpr std::array<std::string_view, 8> kLatin = {"ISO-8859-2",  "ISO-8859-3",  "ISO-8859-4",
+                                                        "ISO-8859-9",  "ISO-8859-10", "ISO-8859-13",
+                                                        "ISO-8859-14", "ISO-8859-15"};
+    return std::find(kLatin.begin(), kLatin.end(), encoding) != kLatin.end();
+}
+
+// Whether more than half of head's runs of non-ASCII bytes are not UTF-8.
+bool MostlyNotUtf8(std::string_view head, bool whole) {
     std::size_t runs = 0;
     std::size_t invalid = 0;
     for (std::size_t i = 0; i < head.size();) {
@@ -87,19 +108,91 @@ bool ReadsAsWindows1252(std::string_view head, bool whole) {
         while (end < head.size() && !IsAscii(head[end])) {
             ++end;
         }
+        std::size_t judged = end;
         if (end == head.size() && !whole) {
-            break;
+            // The head's end may cut the run's last sequence: judge what comes before it.
+            while (judged > i && end - judged < 3 &&
+                   (static_cast<unsigned char>(head[judged - 1]) & 0xC0) == 0x80) {
+                --judged;
+            }
+            if (--judged <= i) {
+                break;
+            }
         }
         ++runs;
-        invalid += IsUtf8(head.substr(i, end - i)) ? 0 : 1;
+        invalid += IsUtf8(head.substr(i, judged - i)) ? 0 : 1;
         i = end;
     }
     return invalid * 2 > runs;
 }
 
-bool FileReadsAsWindows1252(const std::string& path) {
+// The known encoding that ICU's charset detection names for head with confidence;
+// empty for none.
+std::string_view DetectedEncoding(std::string_view head) {
+    if (static_cast<std::size_t>(std::count_if(
+            head.begin(), head.end(), [](char byte) { return !IsAscii(byte); })) < kLeastEvidence) {
+        return {};
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status),
+                                                                              ucsdet_close);
+    ucsdet_setText(detector.get(), head.data(), static_cast<std::int32_t>(head.size()), &status);
+    std::int32_t found = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &found, &status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    // The matches come most confident first.
+    std::string_view best;
+    std::int32_t bestConfidence = 0;
+    std::int32_t windows1252 = 0;
+    for (std::int32_t i = 0; i < found; ++i) {
+        const std::int32_t confidence = ucsdet_getConfidence(matches[i], &status);
+        // Hebrew in logical order, "ISO-8859-8-I", has the bytes of ISO-8859-8.
+        std::string_view name = ucsdet_getName(matches[i], &status);
+        if (name.ends_with("-I")) {
+            name.remove_suffix(2);
+        }
+        std::string_view known = KnownEncoding(name);
+        // Windows-1252 holds ISO-8859-1's letters.
+        if (known == "ISO-8859-1" || known == "Windows-1252") {
+            windows1252 = std::max(windows1252, confidence);
+            known = "Windows-1252";
+        }
+        if (best.empty() && confidence >= kConfident && !known.empty() &&
+            !known.starts_with("UTF-")) {
+            best = known;
+            bestConfidence = confidence;
+        }
+    }
+    return IsLatin(best) && bestConfidence - windows1252 < kLatinLead ? "Windows-1252" : best;
+}
+
+std::string_view HeadEncoding(std::string_view head, bool whole) {
+    if (HasByteOrderMark(head) || !MostlyNotUtf8(head, whole)) {
+        return {};
+    }
+    const std::string_view detected = DetectedEncoding(head);
+    return detected.empty() ? "Windows-1252" : detected;
+}
+
+std::string_view FileHeadEncoding(const std::string& path) {
     const auto head = FileHead(path);
-    return head && ReadsAsWindows1252(head->first, head->second);
+    return head ? HeadEncoding(head->first, head->second) : std::string_view();
+}
+
+std::string NotUtf8Notice(std::string_view encoding) {
+    return "Read as " + std::string(encoding) + ": the text is not UTF-8.";
+}
+
+bool IsNotAText(std::string_view head) {
+    return !head.starts_with("\xFF\xFE") && !head.starts_with("\xFE\xFF") &&
+           head.find('\0') != head.npos;
+}
+
+bool FileIsNotAText(const std::string& path) {
+    const auto head = FileHead(path);
+    return head && IsNotAText(head->first);
 }
 
 std::string ByteRuleMisreads(std::string_view head, bool whole) {
@@ -109,11 +202,12 @@ std::string ByteRuleMisreads(std::string_view head, bool whole) {
     if (head.starts_with("\xEF\xBB\xBF")) {
         return "The text is UTF-8, as its byte-order mark says";
     }
-    if (head.find('\0') != head.npos) {
-        return "This is not a text: it holds NUL bytes";
+    if (IsNotAText(head)) {
+        return {};
     }
+    const std::string encoding(HeadEncoding(head, whole));
     const icu::UnicodeString text(head.data(), static_cast<std::int32_t>(head.size()),
-                                  ReadsAsWindows1252(head, whole) ? "windows-1252" : "UTF-8");
+                                  encoding.empty() ? "UTF-8" : encoding.c_str());
     std::size_t letters = 0;
     std::size_t beyond = 0;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {

@@ -368,7 +368,8 @@ private:
             }
         }
         if (name.empty()) {
-            name = ReadsAsWindows1252(head, whole) ? "windows-1252" : "UTF-8";
+            const std::string_view told = HeadEncoding(head, whole);
+            name = told.empty() ? "UTF-8" : told;
         }
         UErrorCode status = U_ZERO_ERROR;
         m_pConverter.reset(ucnv_open(name.c_str(), &status));

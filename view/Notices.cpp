@@ -20,9 +20,13 @@ void CPelmarShuffleView::TellOfText() {
     HideNotice();
     const std::string& path = m_pExploration->Path();
     QStringList notices;
-    if (m_eRule == EWordRule::Unicode) {
-        if (m_pExploration->Encoding().empty() && FileReadsAsWindows1252(path)) {
-            notices << WINDOWS_1252_NOTICE;
+    if (FileIsNotAText(path)) {
+        // No rule reads it: nothing to advise.
+        notices << QString(NOT_A_TEXT) + '.';
+    } else if (m_eRule == EWordRule::Unicode) {
+        if (const std::string_view told = FileHeadEncoding(path);
+            m_pExploration->Encoding().empty() && !told.empty()) {
+            notices << ToQString(NotUtf8Notice(told)) + " Encoding in the menu chooses another.";
         }
         // Said once a run for each script: the boxes show it well enough after that.
         const QFontDatabase::WritingSystem uncovered = UncoveredWritingSystem(

@@ -47,9 +47,13 @@ void Hint(const std::string& path, const CWordsOptions& options, const CWordTabl
         return;
     }
     const std::string text = DescribeText(path);
-    if (options.m_bUnicode) {
-        if (options.m_strEncoding.empty() && FileReadsAsWindows1252(path)) {
-            err << "pelmarshuffle-words: " << text << ": " << WINDOWS_1252_NOTICE << '\n';
+    if (FileIsNotAText(path)) {
+        err << "pelmarshuffle-words: " << text << ": " << NOT_A_TEXT << '\n';
+    } else if (options.m_bUnicode) {
+        if (const std::string_view told = FileHeadEncoding(path);
+            options.m_strEncoding.empty() && !told.empty()) {
+            err << "pelmarshuffle-words: " << text << ": " << NotUtf8Notice(told)
+                << " --encoding chooses another.\n";
         }
     } else if (words.Entries().empty() && FileHasUnicodeWords(path)) {
         err << "pelmarshuffle-words: " << text

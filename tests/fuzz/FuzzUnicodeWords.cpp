@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // as UTF-8.
     if (!bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
         !bytes.starts_with("\xFE\xFF") &&
-        !ReadsAsWindows1252(bytes.substr(0, ENCODING_HEAD_BYTES),
-                            bytes.size() <= ENCODING_HEAD_BYTES)) {
+        HeadEncoding(bytes.substr(0, ENCODING_HEAD_BYTES), bytes.size() <= ENCODING_HEAD_BYTES)
+            .empty()) {
         Require(ReferenceUnicodeWords(bytes) == words ? "" : "other words than whole-text cutting");
     }
     // Where a block ends must not change where words end.

@@ -149,26 +149,86 @@ TEST(UnicodeWordReaderTest, ATextMostlyNotUtf8IsReadAsWindows1252) {
     }
     struct Case {
         std::string text;
-        bool windows1252;
+        std::string_view encoding;
     };
     const Case cases[] = {
-        {kLatin1French, true},
-        {"caf\xC3\xA9 na\xC3\xAFve \xE9t\xE9", false},  // two runs of four: not more than half
-        {"caf\xC3\xA9 \xE9t\xE9", true},                // two of three
-        {"\xE9t\xE9 caf\xC3\xA9 \xE0", true},
-        {"plain ASCII", false},
-        {"\xEF\xBB\xBF\xE9t\xE9", false},  // a byte-order mark says UTF-8
-        {"\xFF\xFE\xE9\x00", false},
+        {kLatin1French, "Windows-1252"},
+        {"caf\xC3\xA9 na\xC3\xAFve \xE9t\xE9", ""},  // two runs of four: not more than half
+        {"caf\xC3\xA9 \xE9t\xE9", "Windows-1252"},   // two of three
+        {"\xE9t\xE9 caf\xC3\xA9 \xE0", "Windows-1252"},
+        {"plain ASCII", ""},
+        {"\xEF\xBB\xBF\xE9t\xE9", ""},  // a byte-order mark says UTF-8
+        {"\xFF\xFE\xE9\x00", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadsAsWindows1252(c.text, true), c.windows1252) << c.text;
-        EXPECT_EQ(FileReadsAsWindows1252(TempFile(c.text).Path()), c.windows1252) << c.text;
+        EXPECT_EQ(HeadEncoding(c.text, true), c.encoding) << c.text;
+        EXPECT_EQ(FileHeadEncoding(TempFile(c.text).Path()), c.encoding) << c.text;
     }
     // A few bad sequences among good ones are the UTF-8 text's own faults.
     EXPECT_THAT(ReadAll("caf\xC3\xA9 na\xC3\xAFve \xE9t\xE9"), ElementsAre("café", "naïve", "t"));
     // A run the head's end cuts short is not judged before the rest has come.
-    EXPECT_FALSE(ReadsAsWindows1252("caf\xC3", false));
-    EXPECT_FALSE(FileReadsAsWindows1252("/nonexistent/text.txt"));
+    EXPECT_EQ(HeadEncoding("caf\xC3", false), "");
+    EXPECT_EQ(FileHeadEncoding("/nonexistent/text.txt"), "");
+    EXPECT_EQ(NotUtf8Notice("Shift_JIS"), "Read as Shift_JIS: the text is not UTF-8.");
+}
+
+// A text in a legacy encoding, with no byte-order mark, is read in the encoding that
+// ICU's detection tells, for every encoding it tells apart from the others. Each text
+// is a few thousand words, made from its UTF-8 original.
+TEST(UnicodeWordReaderTest, ALegacyEncodingIsToldFromTheText) {
+    const std::string russian =
+        "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный. Пора, красавица, "
+        "проснись: открой сомкнуты негой взоры навстречу северной Авроры, звездою севера "
+        "явись! Вечор, ты помнишь, вьюга злилась, на мутном небе мгла носилась. ";
+    const std::string japanese =
+        "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめ"
+        "した所でニャーニャー泣いていた事だけは記憶している。吾輩はここで始めて人間というものを"
+        "見た。";
+    const struct {
+        std::string_view encoding;
+        std::string original;
+    } texts[] = {
+        {"Windows-1251", russian},
+        {"KOI8-R", russian},
+        {"ISO-8859-5", russian},
+        {"Shift_JIS", japanese},
+        {"EUC-JP", japanese},
+        {"GB18030",
+         "道可道，非常道。名可名，非常名。无名天地之始；有名万物之母。故常无欲，"
+         "以观其妙；常有欲，以观其徼。此两者，同出而异名，同谓之玄。"},
+        {"Big5",
+         "道可道，非常道。名可名，非常名。無名天地之始；有名萬物之母。故常無欲，"
+         "以觀其妙；常有欲，以觀其徼。此兩者，同出而異名，同謂之玄。"},
+        {"EUC-KR",
+         "동해물과 백두산이 마르고 닳도록 하느님이 보우하사 우리나라 만세. 무궁화 "
+         "삼천리 화려강산 대한사람 대한으로 길이 보전하세. "},
+        {"ISO-8859-7",
+         "Σε γνωρίζω από την κόψη του σπαθιού την τρομερή, σε γνωρίζω από την "
+         "όψη που με βια μετράει τη γη. Απ' τα κόκαλα βγαλμένη των Ελλήνων τα ιερά. "},
+        {"ISO-8859-8",
+         "בראשית ברא אלהים את השמים ואת הארץ. והארץ היתה תהו ובהו וחשך על פני "
+         "תהום ורוח אלהים מרחפת על פני המים. ויאמר אלהים יהי אור ויהי אור. "},
+        {"ISO-8859-6",
+         "في البدء كانت الكلمة، والكلمة كانت عند الله، وكان الكلمة الله. هذا كان "
+         "في البدء عند الله. كل شيء به كان، وبغيره لم يكن شيء مما كان. "},
+        {"ISO-8859-2",
+         "Litwo! Ojczyzno moja! ty jesteś jak zdrowie. Ile cię trzeba cenić, ten "
+         "tylko się dowie, kto cię stracił. Dziś piękność twą w całej ozdobie. "},
+        {"Windows-1252",
+         "À la claire fontaine m'en allant promener, j'ai trouvé l'eau si "
+         "belle que je m'y suis baigné. Sous les feuilles d'un chêne. "},
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.encoding);
+        std::string original;
+        while (original.size() < 20'000) {
+            original += text.original;
+        }
+        const std::string bytes = Encoded(original, std::string(text.encoding));
+        EXPECT_EQ(HeadEncoding(std::string_view(bytes).substr(0, ENCODING_HEAD_BYTES), false),
+                  text.encoding);
+        EXPECT_EQ(ReadAll(bytes), ReadAll(original));
+    }
 }
 
 TEST(TextEncodingTest, TheByteRuleSaysWhyItMisreadsATextThatUnicodeLettersRead) {
@@ -181,7 +241,7 @@ TEST(TextEncodingTest, TheByteRuleSaysWhyItMisreadsATextThatUnicodeLettersRead) 
         {Utf16(u"Hello", false), "The text is UTF-16"},
         {Utf16(u"Hello", true), "The text is UTF-16"},
         {"\xEF\xBB\xBFHello", "The text is UTF-8, as its byte-order mark says"},
-        {"ELF\x01\x00\x00 binary"s, "This is not a text: it holds NUL bytes"},
+        {"ELF\x01\x00\x00 binary"s, ""},  // no text: no rule reads it
         {"Привет, мир", fifth},
         {"\xE9t\xE9 \xE0 la plage", fifth},                   // Windows-1252: 3 of 11
         {"caf\xC3\xA9 au lait, s'il vous pla\xC3\xAEt", ""},  // 2 of 22
@@ -195,6 +255,18 @@ TEST(TextEncodingTest, TheByteRuleSaysWhyItMisreadsATextThatUnicodeLettersRead) 
         EXPECT_EQ(FileByteRuleMisreads(TempFile(c.text).Path()), c.misread) << c.text;
     }
     EXPECT_EQ(FileByteRuleMisreads("/nonexistent/text.txt"), "");
+}
+
+TEST(TextEncodingTest, AHeadWithNulBytesAndNoUtf16MarkIsNoText) {
+    EXPECT_TRUE(IsNotAText("ELF\x02\x01\x01\x00\x00 binary"s));
+    EXPECT_TRUE(FileIsNotAText(TempFile("\x7F"
+                                        "ELF\x00"s)
+                                   .Path()));
+    EXPECT_FALSE(IsNotAText(Utf16(u"Hello", false)));
+    EXPECT_FALSE(IsNotAText(Utf16(u"Hello", true)));
+    EXPECT_FALSE(IsNotAText("plain text"));
+    EXPECT_FALSE(FileIsNotAText("/nonexistent/text.txt"));
+    EXPECT_FALSE(FileHasUnicodeWords(TempFile("\x00привет"s).Path())) << "no advice for it";
 }
 
 TEST(UnicodeWordReaderTest, ATextInANamedEncodingReadsAsItsUtf8Original) {
@@ -220,6 +292,7 @@ TEST(UnicodeWordReaderTest, ATextInANamedEncodingReadsAsItsUtf8Original) {
         {"KOI8-R", "Привет, мир: ёлка"},
         {"Windows-1251", "Привет, мир: ёлка"},
         {"Shift_JIS", "私は日本語を話します"},
+        {"EUC-JP", "私は日本語を話します"},
         {"GB18030", "我们喜欢读书"},
         {"Big5", "我們喜歡讀書"},
         {"EUC-KR", "안녕하세요 세계"},

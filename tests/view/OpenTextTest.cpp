@@ -242,7 +242,8 @@ TEST_F(OpenTextTest, AUnicodeTextThatIsNotUtf8IsReadAsWindows1252AndTheWindowSay
     Open(view, "the shown text");
     ASSERT_TRUE(OpenAndWait(view, "french.txt", EWordRule::Unicode));
     EXPECT_THAT(Texts(view), ElementsAre("l'été", "à", "la", "mer"));
-    EXPECT_EQ(view.Notice(), "Read as Windows-1252: the text is not UTF-8.");
+    EXPECT_EQ(view.Notice(),
+              "Read as Windows-1252: the text is not UTF-8. Encoding in the menu chooses another.");
     MovePointer(view, Middle(*view.Lines()[0][0]));
     ASSERT_TRUE(view.Notice().isEmpty());
     ASSERT_TRUE(OpenAndWait(view, "french.txt", EWordRule::Bytes));

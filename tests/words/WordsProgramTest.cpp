@@ -237,7 +237,8 @@ TEST_F(WordsProgramTest, UnicodeLettersReadATextThatIsNotUtf8AsWindows1252AndSay
               "word\tcount\tshare\nl'été\t1\t33.333333\ndernier\t1\t33.333333\n"
               "l'océan\t1\t33.333333\n");
     EXPECT_EQ(run.err, "pelmarshuffle-words: '" + french.Path() +
-                           "': Read as Windows-1252: the text is not UTF-8.\n");
+                           "': Read as Windows-1252: the text is not UTF-8. --encoding "
+                           "chooses another.\n");
     EXPECT_EQ(RunProgram({"--unicode", TempFile("l'\xC3\xA9t\xC3\xA9").Path()}).err, "");
     EXPECT_EQ(RunProgram({"--unicode", "--summary", TempFile("\xFF\xFEH\0i\0"s).Path()}).err, "");
 }
@@ -259,10 +260,15 @@ TEST_F(WordsProgramTest, TheByteRuleHintsAtUnicodeLettersWhereItMisreadsAText) {
     EXPECT_EQ(run.out, "occurrences 7\ndistinct 5\npairs 6\n") << "the words stay as they were";
     EXPECT_EQ(run.err, "pelmarshuffle-words: '" + utf16.Path() +
                            "': The text is UTF-16; --unicode reads it\n");
+    // No rule reads a file that is no text: it is told so, with no advice, under both.
     const TempFile binary("ELF\x01\x00\x00 binary"s);
-    EXPECT_EQ(RunProgram({binary.Path()}).err,
-              "pelmarshuffle-words: '" + binary.Path() +
-                  "': This is not a text: it holds NUL bytes; --unicode reads it\n");
+    for (const bool unicode : {false, true}) {
+        EXPECT_EQ(RunProgram(unicode ? std::vector<std::string>{"--unicode", binary.Path()}
+                                     : std::vector<std::string>{binary.Path()})
+                      .err,
+                  "pelmarshuffle-words: '" + binary.Path() +
+                      "': This is not a text: it holds NUL bytes\n");
+    }
     EXPECT_EQ(RunProgram({TempFile("plain English words").Path()}).err, "");
 }
 
