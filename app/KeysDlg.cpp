@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "view/KeyTable.h"
+#include "view/Commands.h"
 
 CKeysDlg::CKeysDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Keys and Mouse");
@@ -15,8 +15,8 @@ CKeysDlg::CKeysDlg(QWidget* parent) : QDialog(parent) {
     list->setHeaderLabels({"Key", "Does"});
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    for (const CKeyRow& row : KeyTable()) {
-        list->addTopLevelItem(new QTreeWidgetItem({row.keys, row.does}));
+    for (const CKeyRow& row : KeyRows()) {
+        list->addTopLevelItem(new QTreeWidgetItem({KeyNames(row), row.does}));
     }
     list->resizeColumnToContents(0);
     list->resizeColumnToContents(1);

@@ -9,13 +9,11 @@
 #include "app/KeysDlg.h"
 #include "app/WordProbabilitiesDlg.h"
 #include "app/WordsContextsWnd.h"
-#include "platform/WinApp.h"
+#include "platform/Settings.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {
 constexpr std::array kZoomSteps{100, 125, 150, 200, 250, 300};
-const char kSettings[] = "Settings";
-const char kZoom[] = "Zoom";
 }  // namespace
 
 std::vector<int> ZoomSteps(QSize screen) {
@@ -68,8 +66,7 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     // A border and the system menu alone: no minimise or maximise box, no resizing.
     cs.flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    const int zoom =
-        AfxGetApp() != nullptr ? AfxGetApp()->GetProfileInt(kSettings, kZoom, 100) : 100;
+    const int zoom = CSettings::OfApp().Zoom();
     // A zoom remembered from a larger screen shows as the largest step this one holds.
     const std::vector<int> steps = ZoomSteps(screen()->availableGeometry().size());
     m_nZoom = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom) != kZoomSteps.end()
@@ -131,9 +128,7 @@ void CMainFrame::StepZoom(int direction) {
     } else if (direction < 0 && step != steps.begin()) {
         m_nZoom = *(step - 1);
     }
-    if (AfxGetApp() != nullptr) {
-        AfxGetApp()->WriteProfileInt(kSettings, kZoom, m_nZoom);
-    }
+    CSettings::OfApp().SetZoom(m_nZoom);
     ApplyZoom();
     if (CPelmarShuffleView* view = View(); view != nullptr) {
         view->ShowNotice(QString("Zoom %1 %").arg(m_nZoom));

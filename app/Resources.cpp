@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Resources.h"
 
-#include "view/KeyTable.h"
+#include "view/Commands.h"
 
 QIcon ProgramIcon() {
     QIcon icon(":/icons/pelmarshuffle.svg");

@@ -21,23 +21,10 @@
 
 #include "explore/Contexts.h"
 #include "platform/QtFont.h"
-#include "platform/WinApp.h"
+#include "platform/Settings.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {
-const QString kSettings = "Settings";
-
-int SettingOr(const char* name, int def) {
-    const CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->GetProfileInt(kSettings, name, def) : def;
-}
-
-void WriteSetting(const char* name, int value) {
-    if (CWinApp* app = AfxGetApp(); app != nullptr) {
-        app->WriteProfileInt(kSettings, name, value);
-    }
-}
-
 QString NeighbourList(const CWordEntry& entry, int k) {
     QStringList items;
     for (const CNeighbourCount& n : NeighboursByCount(entry, k)) {
@@ -115,9 +102,9 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(m_pSplitter, 1);
 
-    resize(SettingOr("WordsContextsWidth", 560), SettingOr("WordsContextsHeight", 600));
-    m_pSplitter->setSizes(
-        {SettingOr("WordsContextsTable", 300), SettingOr("WordsContextsContexts", 300)});
+    const CSettings settings = CSettings::OfApp();
+    resize(settings.WordsContextsSize());
+    m_pSplitter->setSizes(settings.WordsContextsSplit());
 
     connect(m_pFilter, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_table.Filter(text); });
@@ -250,9 +237,7 @@ void CWordsContextsWnd::OnExport() {
 }
 
 void CWordsContextsWnd::Remember() const {
-    WriteSetting("WordsContextsWidth", width());
-    WriteSetting("WordsContextsHeight", height());
-    const QList<int> sizes = m_pSplitter->sizes();
-    WriteSetting("WordsContextsTable", sizes.value(0));
-    WriteSetting("WordsContextsContexts", sizes.value(1));
+    CSettings settings = CSettings::OfApp();
+    settings.SetWordsContextsSize(size());
+    settings.SetWordsContextsSplit(m_pSplitter->sizes());
 }

@@ -19,7 +19,7 @@
 #include "app/WordsContextsWnd.h"
 #include "explore/WordIndex.h"
 #include "support/ZipfText.h"
-#include "view/KeyTable.h"
+#include "view/Commands.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {

@@ -9,12 +9,10 @@
 #include "platform/Document.h"
 #include "platform/FileDialog.h"
 #include "platform/FrameWnd.h"
+#include "platform/Settings.h"
 
 namespace {
 CWinApp* theApp = nullptr;
-
-const char kRecentFileList[] = "Recent File List";
-const char kSettings[] = "Settings";
 }  // namespace
 
 CWinApp* AfxGetApp() {
@@ -46,13 +44,9 @@ void CWinApp::SetRegistryKey(const QString& key) {
 
 void CWinApp::LoadStdProfileSettings(int maxRecent) {
     m_nMaxRecent = maxRecent;
-    m_recentFiles.clear();
-    for (int i = 1; i <= maxRecent; ++i) {
-        m_recentFiles.append(
-            m_pProfile->value(QString("%1/File%2").arg(kRecentFileList).arg(i)).toString());
-    }
-    m_recentFiles.removeAll(QString());
-    m_nPreviewPages = m_pProfile->value(QString("%1/PreviewPages").arg(kSettings), 0).toInt();
+    const CSettings settings = Settings();
+    m_recentFiles = settings.RecentFiles(maxRecent);
+    m_nPreviewPages = settings.PreviewPages();
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
@@ -78,33 +72,8 @@ bool CWinApp::ProcessShellCommand(const QString& fileName) {
     return true;
 }
 
-int CWinApp::GetProfileInt(const QString& section, const QString& entry, int def) const {
-    if (m_pProfile == nullptr) {
-        return def;
-    }
-    bool isNumber = false;
-    const int value = m_pProfile->value(section + '/' + entry).toInt(&isNumber);
-    return isNumber ? value : def;
-}
-
-void CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value) {
-    if (m_pProfile != nullptr) {
-        m_pProfile->setValue(section + '/' + entry, value);
-        m_pProfile->sync();
-    }
-}
-
-QString CWinApp::GetProfileString(const QString& section, const QString& entry,
-                                  const QString& def) const {
-    return m_pProfile != nullptr ? m_pProfile->value(section + '/' + entry, def).toString() : def;
-}
-
-void CWinApp::WriteProfileString(const QString& section, const QString& entry,
-                                 const QString& value) {
-    if (m_pProfile != nullptr) {
-        m_pProfile->setValue(section + '/' + entry, value);
-        m_pProfile->sync();
-    }
+CSettings CWinApp::Settings() {
+    return CSettings(m_pProfile.get());
 }
 
 void CWinApp::AddToRecentFileList(const QString& path) {
@@ -145,16 +114,9 @@ bool CWinApp::OpenDocumentFile(const QString& path) {
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    if (m_pProfile == nullptr) {
-        return;
-    }
-    m_pProfile->remove(kRecentFileList);
-    for (int i = 0; i < m_recentFiles.size(); ++i) {
-        m_pProfile->setValue(QString("%1/File%2").arg(kRecentFileList).arg(i + 1),
-                             m_recentFiles[i]);
-    }
+    CSettings settings = Settings();
+    settings.SetRecentFiles(m_recentFiles);
     if (m_nPreviewPages != 0) {
-        m_pProfile->setValue(QString("%1/PreviewPages").arg(kSettings), m_nPreviewPages);
+        settings.SetPreviewPages(m_nPreviewPages);
     }
-    m_pProfile->sync();
 }

@@ -10,6 +10,7 @@
 
 class CDocument;
 class CFrameWnd;
+class CSettings;
 class QSettings;
 class QWidget;
 
@@ -41,14 +42,8 @@ public:
     // happened, as the user was told.
     const QString& ShellFileError() const { return m_strShellFileError; }
 
-    // A number in section of the settings, or def when it is not there or there are no
-    // settings; writing it stores it at once.
-    int GetProfileInt(const QString& section, const QString& entry, int def) const;
-    void WriteProfileInt(const QString& section, const QString& entry, int value);
-    // The same for a text.
-    QString GetProfileString(const QString& section, const QString& entry,
-                             const QString& def) const;
-    void WriteProfileString(const QString& section, const QString& entry, const QString& value);
+    // The settings profile; none before SetRegistryKey.
+    CSettings Settings();
 
     // Puts path at the top of the recent-file list, written to the settings at exit.
     void AddToRecentFileList(const QString& path);

@@ -7,23 +7,19 @@
 #include <QStringList>
 #include <utility>
 
-#include "platform/WinApp.h"
+#include "platform/Settings.h"
 #include "view/AddedTexts.h"
 #include "view/PelmarShuffleView.h"
 #include "view/TextLocator.h"
 
 namespace {
-const QString kSettings = "Settings";
-const QString kContext = "Context";
-
 QString FileName(const std::string& path) {
     return QFileInfo(QFile::decodeName(path.c_str())).fileName();
 }
 }  // namespace
 
 int RememberedContext() {
-    const CWinApp* app = AfxGetApp();
-    const int words = app != nullptr ? app->GetProfileInt(kSettings, kContext, 1) : 1;
+    const int words = CSettings::OfApp().Context();
     return words >= 1 && words <= MAX_CONTEXT_WORDS ? words : 1;
 }
 
@@ -91,9 +87,7 @@ void CPelmarShuffleView::OnRemoveAddedTexts() {
 void CPelmarShuffleView::OnContext(int words) {
     const auto chosen = [this, words] {
         m_nContext = words;
-        if (CWinApp* app = AfxGetApp(); app != nullptr) {
-            app->WriteProfileInt(kSettings, kContext, words);
-        }
+        CSettings::OfApp().SetContext(words);
     };
     if (m_pExploration->SetContext(words)) {
         chosen();

@@ -17,27 +17,14 @@
 
 #include "platform/FileDialog.h"
 #include "platform/Guarded.h"
-#include "platform/WinApp.h"
+#include "platform/Settings.h"
 #include "view/AddedTexts.h"
 #include "view/PelmarShuffleView.h"
 #include "view/TextLocator.h"
 
 namespace {
-const QString kSettings = "Settings";
-const QString kUnicodeLetters = "UnicodeLetters";
 constexpr int kOpenTextWidth = 800;
 }  // namespace
-
-bool UnicodeLettersRemembered() {
-    const CWinApp* app = AfxGetApp();
-    return app != nullptr && app->GetProfileInt(kSettings, kUnicodeLetters, 0) != 0;
-}
-
-void RememberUnicodeLetters(bool on) {
-    if (CWinApp* app = AfxGetApp(); app != nullptr) {
-        app->WriteProfileInt(kSettings, kUnicodeLetters, on ? 1 : 0);
-    }
-}
 
 std::vector<std::string> DraggedFiles(const QMimeData& data) {
     std::vector<std::string> paths;
@@ -82,7 +69,7 @@ void CPelmarShuffleView::OnUnicodeLetters() {
     const EWordRule other = m_eRule == EWordRule::Bytes ? EWordRule::Unicode : EWordRule::Bytes;
     OpenText(m_pExploration->Path(), other, [other](bool shown) {
         if (shown) {
-            RememberUnicodeLetters(other == EWordRule::Unicode);
+            CSettings::OfApp().SetUnicodeLetters(other == EWordRule::Unicode);
         }
     });
 }

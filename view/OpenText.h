@@ -6,9 +6,5 @@
 
 class QMimeData;
 
-// Whether Unicode letters were left on in the program's settings; false without them.
-bool UnicodeLettersRemembered();
-void RememberUnicodeLetters(bool on);
-
 // The local files that a drag from a file manager carries, as file names.
 std::vector<std::string> DraggedFiles(const QMimeData& data);

@@ -4,18 +4,20 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <chrono>
 #include <optional>
 #include <utility>
 
 #include "platform/FrameWnd.h"
 #include "platform/QtFont.h"
+#include "platform/Settings.h"
 #include "platform/Shortcut.h"
 #include "view/AddedTexts.h"
 #include "view/Encodings.h"
-#include "view/OpenText.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
+#include "view/ViewMenu.h"
 
 namespace {
 constexpr std::chrono::milliseconds kShufflePeriod{20};
@@ -113,7 +115,7 @@ int CPelmarShuffleView::OnCreate() {
     }
     KillTimer(SHUFFLE_TIMER_ID);
     SetTimer(SHUFFLE_TIMER_ID, kShufflePeriod);
-    if (UnicodeLettersRemembered()) {
+    if (CSettings::OfApp().UnicodeLetters()) {
         m_eRule = EWordRule::Unicode;
     }
     if (m_strEncoding.empty()) {
@@ -136,77 +138,17 @@ void CPelmarShuffleView::OnDestroy() {
 }
 
 bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
-    // The hover's commands stand in the order of its steps.
-    if (id >= ID_HOVER_LEFT && id <= ID_HOVER_END) {
-        HoverChanged(m_pExploration->Step(static_cast<CHoverStep>(id - ID_HOVER_LEFT)));
+    if (const CCommand* command = FindCommand(id); command != nullptr && command->run) {
+        command->run(*this);
         return true;
     }
-    if (std::optional<std::string> encoding = EncodingOfCommand(id)) {
-        OnEncoding(std::move(*encoding));
-        return true;
-    }
-    switch (id) {
-        case ID_EDIT_COPY:
-            OnEditCopy();
-            return true;
-        case ID_VIEW_FOCUS:
-            // Every line's shade changes: the next tick paints the whole picture.
-            m_pExploration->ToggleFocus();
-            m_bRepaintWhole = true;
-            return true;
-        case ID_VIEW_HOLD:
-            Changed(m_pExploration->ToggleHeld());
-            return true;
-        case ID_VIEW_ESCAPE:
-            OnEscape();
-            return true;
-        case ID_FILE_OPEN_TEXT:
-            OnOpenText();
-            return true;
-        case ID_FILE_ADD_TEXT:
-            OnAddText();
-            return true;
-        case ID_FILE_REMOVE_ADDED:
-            OnRemoveAddedTexts();
-            return true;
-        case ID_CONTEXT_ONE:
-        case ID_CONTEXT_TWO:
-        case ID_CONTEXT_THREE:
-            OnContext(static_cast<int>(id - ID_CONTEXT_ONE) + 1);
-            return true;
-        case ID_VIEW_UNICODE:
-            OnUnicodeLetters();
-            return true;
-        case ID_FILE_SAVE_PICTURE:
-            OnFileSavePicture();
-            return true;
-        case ID_VIEW_MENU:
-            OnContextMenu({-1, -1});
-            return true;
-        case ID_PAGE_NEXT:
-        case ID_PAGE_PREVIOUS:
-            ShowPage(m_pExploration->Page() + (id == ID_PAGE_NEXT ? 1 : -1));
-            return true;
-        case ID_PAGE_FIRST:
-        case ID_PAGE_LAST:
-            ShowPage(id == ID_PAGE_FIRST ? 0 : m_pExploration->PageCount() - 1);
-            return true;
-        case ID_PAGE_GO_TO:
-            OnGoToPage();
-            return true;
-        case ID_FIND_WORD:
-            OnFindWord();
-            return true;
-        case ID_FIND_NEXT:
-        case ID_FIND_PREVIOUS:
-            OnFindNext(id == ID_FIND_NEXT);
-            return true;
-        case ID_RESTORE_LINE:
-            Changed(m_pExploration->RestoreLine());
-            return true;
-        default:
-            return CView::OnCmdMsg(id);
-    }
+    return CView::OnCmdMsg(id);
+}
+
+void CPelmarShuffleView::OnFocus() {
+    // Every line's shade changes: the next tick paints the whole picture.
+    m_pExploration->ToggleFocus();
+    m_bRepaintWhole = true;
 }
 
 void CPelmarShuffleView::OnMouseMove(CPoint point) {
@@ -228,6 +170,12 @@ void CPelmarShuffleView::OnTimer(unsigned id) {
     } else if (id == NOTICE_TIMER_ID) {
         HideNotice();
     }
+}
+
+void CPelmarShuffleView::OnContextMenu(CPoint point) {
+    QMenu menu(this);
+    FillViewMenu(menu, *this);
+    menu.exec(point == CPoint{-1, -1} ? KeyboardMenuPoint(*this) : QPoint(point.x, point.y));
 }
 
 void CPelmarShuffleView::OnKeyDown(unsigned nChar) {

@@ -14,7 +14,7 @@
 #include "platform/MemDC.h"
 #include "platform/View.h"
 #include "view/AnnounceThrottle.h"
-#include "view/KeyTable.h"
+#include "view/Commands.h"
 #include "view/PictureGeometry.h"
 #include "view/TextLoader.h"
 
@@ -143,10 +143,10 @@ protected:
     void OnDestroy() override;
     void OnMouseMove(CPoint point) override;
     void OnTimer(unsigned id) override;
-    // Each key of the key table runs its command.
+    // Each view key of the command record runs its command.
     void OnKeyDown(unsigned nChar) override;
-    // Offers Open Text, Unicode Letters and the encodings, the word probabilities, the
-    // picture's saving, the keys and the About box.
+    // The menu of the view's commands at point, or, from the keyboard, where
+    // KeyboardMenuPoint says.
     void OnContextMenu(CPoint point) override;
     // A file dropped from a file manager is opened as the text, or added to it when
     // add (Ctrl held); of several, the first, and a notice says the others were not.
@@ -175,6 +175,8 @@ private:
     void TellOfText();
     void DrawPicture(CDC& dc);
     void OnEditCopy();
+    // F1: focus mode on or off, shown by the next tick.
+    void OnFocus();
     void OnFileSavePicture();
     // Escape leaves full screen first, else closes the program.
     void OnEscape();
@@ -186,9 +188,9 @@ private:
     // After a word was found or shown: repaints, and tells of a new page.
     void HoveredFrom(int page);
     void UpdateTitle();
-    // Where a menu asked for from the keyboard shows: at the hovered word, within the
-    // window, else at the window's centre; in screen pixels.
-    CPoint KeyboardMenuPoint() const;
+
+    // The command record runs the view's handlers.
+    friend std::span<const CCommand> Commands();
 
     CGivenText* m_pGivenText;
     std::unique_ptr<CExploration> m_pExploration;  // never null

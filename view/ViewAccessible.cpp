@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ViewAccessible.h"
 
+#include <QStringList>
+
 #include "platform/QtFont.h"
-#include "view/KeyTable.h"
+#include "view/Commands.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {
@@ -42,6 +44,17 @@ QString CViewAccessible::text(QAccessible::Text t) const {
 
 QString CViewAccessible::LineText(const CPelmarShuffleView& view) {
     return ToQString(view.Exploration().SpokenLine());
+}
+
+QString CViewAccessible::KeysDescription() {
+    QStringList sentences{
+        "The words of a text, each as large as it is frequent, explored with the arrow keys."};
+    for (const CKeyRow& row : KeyRows()) {
+        if (row.spoken) {
+            sentences << QString("%1: %2.").arg(KeyNames(row), row.does);
+        }
+    }
+    return sentences.join(' ');
 }
 
 void CViewAccessible::Install() {

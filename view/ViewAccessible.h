@@ -16,6 +16,8 @@ public:
 
     // The value: the words of the hovered line, else of the top line.
     static QString LineText(const CPelmarShuffleView& view);
+    // Says what the window is and names the keys of the rows that are spoken.
+    static QString KeysDescription();
     // Has Qt make this interface for every explorer view; once is enough.
     static void Install();
 };

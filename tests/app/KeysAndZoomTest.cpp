@@ -17,7 +17,7 @@
 #include "explore/ShownText.h"
 #include "support/AppFixture.h"
 #include "support/ModalScript.h"
-#include "view/KeyTable.h"
+#include "view/Commands.h"
 
 namespace {
 
@@ -243,19 +243,43 @@ TEST_F(KeysAndZoomTest, TheKeysDialogListsEveryKeyFromTheMenu) {
     CPelmarShuffleApp app({}, {});
     EXPECT_EQ(RunApp(app, [&](CMainFrame& frame) { Press(frame, Qt::SHIFT | Qt::Key_F10); }), 0);
     QStringList table;
-    for (const CKeyRow& row : KeyTable()) {
-        table << row.keys + " | " + row.does;
+    for (const CKeyRow& row : KeyRows()) {
+        table << KeyNames(row) + " | " + row.does;
     }
-    EXPECT_EQ(rows, table) << "the dialog shows exactly the key table";
+    EXPECT_EQ(rows, table) << "the dialog shows exactly the rows of the record";
     const QString listed = keys.join(", ");
     for (const char* key :
-         {"Left",      "Up",          "Home",         "End",       "Space",        "F1",
-          "Ctrl+C",    "Ctrl+Insert", "Ctrl+Shift+S", "Ctrl+Plus", "Ctrl+Minus",   "Ctrl+0",
-          "F11",       "Escape",      "Shift+F10",    "Menu",      "Right button", "Pointer",
-          "Page Down", "Page Up",     "Ctrl+Home",    "Ctrl+End",  "Ctrl+G",       "Ctrl+F",
-          "F3",        "Shift+F3",    "Backspace",    "Ctrl+K"}) {
+         {"Left",       "Up",           "Home",        "End",          "Space",
+          "F1",         "Ctrl+C",       "Ctrl+Insert", "Ctrl+Shift+S", "Ctrl+Plus",
+          "Ctrl+Minus", "Ctrl+0",       "F11",         "Escape",       "Shift+F10",
+          "Menu",       "Right button", "Pointer",     "Page Down",    "Page Up",
+          "Ctrl+Home",  "Ctrl+End",     "Ctrl+G",      "Ctrl+F",       "F3",
+          "Shift+F3",   "Backspace",    "Ctrl+K",      "Ctrl+T",       "Ctrl+Shift+T"}) {
         EXPECT_TRUE(listed.contains(key)) << key;
     }
+}
+
+TEST_F(KeysAndZoomTest, EachCommandTheViewLeavesIsHandledByTheTargetTheRecordNames) {
+    // Probabilities, Keys and Mouse, About, Open and Save show a window each.
+    const auto close = [](QWidget& shown) { shown.close(); };
+    ModalScript script({close, close, close, close, close});
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         for (const CCommand& command : Commands()) {
+                             const bool byDocument = app.Document()->OnCmdMsg(command.id);
+                             const bool byFrame = frame.OnCmdMsg(command.id);
+                             const bool byApp = app.OnCmdMsg(command.id);
+                             EXPECT_EQ(byDocument, command.target == ECommandTarget::Document)
+                                 << command.id;
+                             EXPECT_EQ(byFrame, command.target == ECommandTarget::Frame)
+                                 << command.id;
+                             EXPECT_EQ(byApp, command.target == ECommandTarget::Application)
+                                 << command.id;
+                         }
+                     }),
+              0);
+    EXPECT_TRUE(script.Done());
 }
 
 }  // namespace

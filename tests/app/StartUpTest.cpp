@@ -680,7 +680,7 @@ TEST_F(StartUpTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedAcrossAR
             if (chosen != nullptr) {
                 chosen->trigger();
             }
-            ASSERT_EQ(names.size(), 25) << "Automatic and 24 encodings";
+            ASSERT_EQ(names.size(), KNOWN_ENCODINGS.size() + 1) << "Automatic and each known one";
             EXPECT_EQ(names.front(), "Automatic");
             EXPECT_EQ(checked, QStringList{checkedBefore});
             EXPECT_EQ(mnemonics.removeDuplicates(), 0) << "no key for two items";

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/ExplorerFixture.h"
-#include "view/KeyTable.h"
+#include "view/Commands.h"
 
 namespace {
 

@@ -3,8 +3,11 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
+
+class CPelmarShuffleView;
 
 // Command numbers of the program's own commands, beside the framework's (CmdTarget.h).
 inline constexpr unsigned ID_VIEW_PROBABILITIES = 32771;
@@ -54,30 +57,70 @@ enum class EKeyRoute {
     ViewKey,      // the view's key handler, by virtual-key code
 };
 
-// One key and the command it runs.
-struct CKeyBinding {
+struct CCommandKey {
     QKeySequence key;  // for a view key, the key alone
-    unsigned command;
     EKeyRoute route;
 };
 
+// Who runs a command. Every command is routed through the view, the document, the
+// frame and the application in turn; the view runs its own from the record, the
+// others answer in their own OnCmdMsg.
+enum class ECommandTarget { View, Document, Frame, Application, Nobody };
+
+// A submenu of the view's menu.
+struct CSubmenu {
+    QString title;
+    bool exclusive;  // its items are one choice, shown as radio items
+};
+
+// One command, written once: the view's menu, the keys and the view's dispatch are
+// all made from it.
+struct CCommand {
+    unsigned id;
+    // The item's text in the view's menu, with its mnemonic and without the shortcut,
+    // which the menu adds from the first key; empty: not in the menu. The menu shows
+    // its items in the record's order.
+    QString label{};
+    const CSubmenu* submenu = nullptr;  // in the menu itself when null
+    bool separatorBefore = false;       // within its menu
+    std::vector<CCommandKey> keys{};
+    ECommandTarget target = ECommandTarget::View;
+    std::function<void(CPelmarShuffleView&)> run{};  // the view's own commands
+    // An item with checked is checkable; one without enabled is always enabled.
+    std::function<bool(const CPelmarShuffleView&)> checked{};
+    std::function<bool(const CPelmarShuffleView&)> enabled{};
+};
+
+// Every command of the window, the menu's first and in its order.
+std::span<const CCommand> Commands();
+// The command numbered id, or null.
+const CCommand* FindCommand(unsigned id);
+
+// One key and the command it runs.
+struct CKeyBinding {
+    QKeySequence key;
+    unsigned command;
+};
+
+// The keys of one route, in the record's order.
+std::vector<CKeyBinding> KeyBindings(EKeyRoute route);
+// The command of a view key's virtual-key code, or 0.
+unsigned ViewKeyCommand(unsigned virtualKey);
+// A key as menus show it: "Ctrl+Shift+T".
+QString ShortcutText(const QKeySequence& key);
+
 // A row of the keys dialog: the keys as a reader names them, what they do, and the
-// bindings behind them. A row of the pointer alone has no binding.
+// commands behind them. A row of the pointer alone has no command.
 struct CKeyRow {
+    // %1 stands for the shortcut text of the commands' keys, ", " between them; empty
+    // is %1 alone. Written out where Qt's names would not do ("Page Down", "Escape").
     QString keys;
     QString does;
-    std::vector<CKeyBinding> bindings;
+    std::vector<unsigned> commands;
     bool spoken;  // told to assistive technology as the window's description
 };
 
-// Every key of the window, each written once.
-std::span<const CKeyRow> KeyTable();
-
-// The bindings of one route, in the table's order.
-std::vector<CKeyBinding> KeyBindings(EKeyRoute route);
-
-// The command of a view key's virtual-key code, or 0.
-unsigned ViewKeyCommand(unsigned virtualKey);
-
-// What the window tells assistive technology of its keys.
-QString KeysDescription();
+// Every row of the keys dialog, in its order; each command with keys is in one.
+std::span<const CKeyRow> KeyRows();
+// The keys as the dialog shows them: "F3, Shift+F3".
+QString KeyNames(const CKeyRow& row);

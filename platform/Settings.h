@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+class QSettings;
+class QVariant;
+
+// The values the program remembers between runs, in the application's settings
+// profile. Each keeps the section, name and form it has always had, so that older
+// settings files go on working. A value not there, or not a number where one is
+// wanted, reads as its default; a value written is stored at once. Over no profile,
+// every value reads as its default and writing does nothing.
+class CSettings {
+public:
+    explicit CSettings(QSettings* profile);
+    // The running application's settings; with no application, none.
+    static CSettings OfApp();
+
+    // The recent-file list, the newest first: up to max paths, empty entries left out.
+    QStringList RecentFiles(int max) const;
+    // Replaces the whole list.
+    void SetRecentFiles(const QStringList& paths);
+    // The framework's print-preview pages: 0.
+    int PreviewPages() const;
+    void SetPreviewPages(int pages);
+
+    // The main window's zoom in percent: 100.
+    int Zoom() const;
+    void SetZoom(int percent);
+    // Whether Unicode letters cut the texts into words: off.
+    bool UnicodeLetters() const;
+    void SetUnicodeLetters(bool on);
+    // The encoding chosen last, as it was written: empty.
+    std::string Encoding() const;
+    void SetEncoding(std::string_view encoding);
+    // The words of context chosen last, as it was written: 1.
+    int Context() const;
+    void SetContext(int words);
+    // The Words and Contexts window's size, 560 x 600, and the heights of its word
+    // table and of the contexts below it, 300 each.
+    QSize WordsContextsSize() const;
+    void SetWordsContextsSize(QSize size);
+    QList<int> WordsContextsSplit() const;
+    void SetWordsContextsSplit(const QList<int>& heights);
+
+private:
+    int Int(const QString& key, int def) const;
+    void Write(const QString& key, const QVariant& value);
+
+    QSettings* m_pProfile;
+};
