@@ -3,13 +3,13 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
-#include "model/SequenceContexts.h"
 #include "model/WordTable.h"
 #include "words/LoadWords.h"
 #include "words/Reports.h"
@@ -73,21 +73,18 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
         default:
             break;
     }
-    CWordTable words;
     const std::vector<std::string>& paths = options.m_paths;
-    // Only pages and contexts, walks after longer contexts and the texts of each word
-    // need the words in order.
-    const bool inOrder = options.m_output == EWordsOutput::Page ||
-                         options.m_output == EWordsOutput::Contexts ||
-                         (options.m_output == EWordsOutput::Walk && options.m_nContext > 1) ||
-                         (options.m_output == EWordsOutput::Tsv && paths.size() > 1);
-    std::vector<CWordSequence> sequences;
-    LoadTexts(paths, words, terminal, options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
-              inOrder ? &sequences : nullptr, options.m_strEncoding);
+    const std::unique_ptr<CCorpus> corpus =
+        LoadTexts(paths,
+                  {.rule = options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
+                   .encoding = options.m_strEncoding,
+                   .context = options.m_nContext},
+                  terminal);
+    const CWordTable& words = corpus->Words();
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
         case EWordsOutput::Tsv: {
-            const std::vector<std::uint32_t> texts = TextsOfEntries(words, sequences);
+            const std::vector<std::uint32_t> texts = TextsOfEntries(words, corpus->Sequences());
             WriteTsv(out, words, order, paths.size() > 1 ? &texts : nullptr);
             break;
         }
@@ -99,23 +96,18 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             break;
         case EWordsOutput::Walk: {
             const CWordEntry& start = WalkStart(words, options.m_from, DescribeTexts(paths));
-            std::vector<CSequenceContexts> contexts;
-            const std::vector<const CWordSequence*> texts = PointersTo(sequences);
-            for (int n = 2; n <= options.m_nContext; ++n) {
-                contexts.emplace_back(n, texts);
-            }
             // Without a seed the walk draws from the process's one sequence, as the
             // window program's reshuffle does.
             CRandom seeded(options.m_seed.value_or(1));
             WriteWalk(out, words, start, options.m_nWalkLength,
-                      options.m_seed ? seeded : ProcessRandom(), contexts);
+                      options.m_seed ? seeded : ProcessRandom(), corpus->Contexts());
             break;
         }
         case EWordsOutput::Page:
-            WritePage(out, words, sequences.front(), options.m_nPage, DescribeText(paths.front()));
+            WritePage(out, words, corpus->Sequence(), options.m_nPage, DescribeText(paths.front()));
             break;
         case EWordsOutput::Contexts:
-            WriteContexts(out, words, sequences.front(), options.m_strWord, options.m_nWidth,
+            WriteContexts(out, words, corpus->Sequence(), options.m_strWord, options.m_nWidth,
                           DescribeText(paths.front()));
             break;
         case EWordsOutput::Csv:
