@@ -64,7 +64,7 @@ std::vector<std::string> WordsOfText(const CCorpus& corpus, std::size_t text) {
 // Where each of the contexts counted disagrees with the reference over texts.
 std::string FirstContextsFault(const CCorpus& corpus, const Texts& texts) {
     for (const CSequenceContexts& contexts : corpus.Contexts()) {
-        if (std::string fault = FirstContextsFault(contexts, corpus.Words(), texts, 13);
+        if (std::string fault = FirstContextsFault(contexts, corpus.Words(), texts, 50);
             !fault.empty()) {
             return "of " + std::to_string(contexts.Length()) + " words: " + fault;
         }
