@@ -167,8 +167,7 @@ void BM_AddText(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        CBuiltCorpus added =
-            CCorpus::AddText(shown.exploration->Corpus().Copy(), file.Path(), 1);
+        CBuiltCorpus added = CCorpus::AddText(shown.exploration->Corpus().Copy(), file.Path(), 1);
         if (added.corpus == nullptr) {
             state.SkipWithError("cannot add the generated file");
             break;

@@ -71,8 +71,7 @@ CBuiltCorpus CBuiltCorpus::Failed(const std::exception_ptr& error) {
     }
 }
 
-CBuiltCorpus CCorpus::Read(const std::string& path, const CReadOptions& options,
-                           CReadWatch watch) {
+CBuiltCorpus CCorpus::Read(const std::string& path, const CReadOptions& options, CReadWatch watch) {
     return Building([&]() -> CBuiltCorpus {
         auto corpus = std::make_unique<CCorpus>(options, path);
         const std::uint64_t readEnds = ReadEnds(options.context);
@@ -86,8 +85,8 @@ CBuiltCorpus CCorpus::Read(const std::string& path, const CReadOptions& options,
     });
 }
 
-CBuiltCorpus CCorpus::AddText(std::unique_ptr<CCorpus> corpus, const std::string& path,
-                              int context, CReadWatch watch) {
+CBuiltCorpus CCorpus::AddText(std::unique_ptr<CCorpus> corpus, const std::string& path, int context,
+                              CReadWatch watch) {
     return Building([&]() -> CBuiltCorpus {
         corpus->BeginText(path);
         const std::uint64_t readEnds = ReadEnds(context);
@@ -123,8 +122,7 @@ CBuiltCorpus CCorpus::KeepFirstText(CFirstText first, int context, CReadWatch wa
     });
 }
 
-CBuiltCorpus CCorpus::WithContexts(std::unique_ptr<CCorpus> corpus, int context,
-                                   CReadWatch watch) {
+CBuiltCorpus CCorpus::WithContexts(std::unique_ptr<CCorpus> corpus, int context, CReadWatch watch) {
     return Building([&]() -> CBuiltCorpus {
         corpus->CountContextsFrom(context, 0, watch);
         return {std::move(corpus), {}, nullptr};
@@ -178,13 +176,13 @@ void CCorpus::CountContextsFrom(int context, std::uint64_t from, const CReadWatc
     if (context > 1) {
         const std::uint64_t total =
             WordsOfTexts() * static_cast<std::uint64_t>(context - ContextsCounted());
-        CountContexts(context, {[&watch, from, total](std::uint64_t counted) {
-                                    if (watch.progress && total > 0) {
-                                        watch.progress(from + counted * (PROGRESS_END - from) /
-                                                                  total);
-                                    }
-                                },
-                                watch.stop});
+        CountContexts(context,
+                      {[&watch, from, total](std::uint64_t counted) {
+                           if (watch.progress && total > 0) {
+                               watch.progress(from + counted * (PROGRESS_END - from) / total);
+                           }
+                       },
+                       watch.stop});
     }
     m_options.context = context;
 }

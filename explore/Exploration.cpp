@@ -35,7 +35,8 @@ CExploration::CExploration(std::unique_ptr<CCorpus> corpus, CSurfaceSource& surf
 }
 
 CExploration::CExploration(CSurfaceSource& surface, EWordRule rule, std::string path)
-    : m_pCorpus(std::make_unique<CCorpus>(CReadOptions{.rule = rule, .encoding = {}, .context = 1}, std::move(path))),
+    : m_pCorpus(std::make_unique<CCorpus>(CReadOptions{.rule = rule, .encoding = {}, .context = 1},
+                                          std::move(path))),
       m_pSurface(&surface) {}
 
 bool CExploration::SetContext(int words) {
@@ -110,8 +111,8 @@ void CExploration::ClearLines() {
 }
 
 void CExploration::Reshuffle(CPlacedWord* word, CRandom& random) {
-    const CReshuffleModel model{Words(), std::span(m_pCorpus->Contexts())
-                                             .first(static_cast<std::size_t>(m_nContext - 1))};
+    const CReshuffleModel model{
+        Words(), std::span(m_pCorpus->Contexts()).first(static_cast<std::size_t>(m_nContext - 1))};
     ::Reshuffle(word, random, &model);
 }
 

@@ -51,10 +51,10 @@ bool CPelmarShuffleView::LoadText(const std::string& path) {
 
 CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
     return CExploration::Shown(
-        m_loader.Wait(LoadingLabel(path),
-                      ReadingJob(path, {.rule = m_eRule, .encoding = m_strEncoding,
-                                        .context = m_nContext}),
-                      [this] { WarmFonts(); }),
+        m_loader.Wait(
+            LoadingLabel(path),
+            ReadingJob(path, {.rule = m_eRule, .encoding = m_strEncoding, .context = m_nContext}),
+            [this] { WarmFonts(); }),
         *this);
 }
 

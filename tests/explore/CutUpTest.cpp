@@ -245,9 +245,8 @@ TEST_F(CutUpTest, ContextsAreCountedOverEveryTextAndTellTheirProgress) {
     Load("a b c");
     Add("x b c y");
     std::vector<std::uint64_t> told;
-    const CBuiltCorpus made =
-        CCorpus::WithContexts(E().Corpus().Copy(), 3,
-                              {[&told](std::uint64_t part) { told.push_back(part); }, {}});
+    const CBuiltCorpus made = CCorpus::WithContexts(
+        E().Corpus().Copy(), 3, {[&told](std::uint64_t part) { told.push_back(part); }, {}});
     ASSERT_NE(made.corpus, nullptr);
     const CSequenceContexts& pairs = made.corpus->Contexts()[0];
     const std::uint32_t b = static_cast<std::uint32_t>(made.corpus->Words().PositionOf("b"));
