@@ -129,14 +129,15 @@ CBuiltCorpus CCorpus::WithContexts(std::unique_ptr<CCorpus> corpus, int context,
     });
 }
 
-CCorpus::CCorpus(CReadOptions options, std::string path)
-    : m_paths{std::move(path)}, m_options(std::move(options)) {}
+CCorpus::CCorpus(CReadOptions options, std::string path, ETextOrder order)
+    : m_paths{std::move(path)}, m_options(std::move(options)), m_eOrder(order) {}
 
 void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                        const CReadWatch& watch) {
     CCountingStream stream(file, watch);
+    const bool kept = m_eOrder == ETextOrder::Kept;
     CWordSequence& sequence = m_sequences.back();
-    if (size) {
+    if (kept && size) {
         // Most texts take four bytes or more a word, so room for that many is seldom
         // outgrown, which copies the words; room never written takes no memory, only
         // address space, of which a sparse file's size could ask too much.
@@ -145,7 +146,11 @@ void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
     // No surface: the words are measured once a page is laid out.
     ReadIntoTable(
         stream, m_options.rule, m_words, nullptr,
-        [&](CWordEntry*) { sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition())); },
+        [&](CWordEntry*) {
+            if (kept) {
+                sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
+            }
+        },
         m_options.encoding);
 }
 
@@ -189,7 +194,9 @@ void CCorpus::CountContextsFrom(int context, std::uint64_t from, const CReadWatc
 
 CWordEntry* CCorpus::AddWord(std::string_view text, CSurfaceSource* window) {
     CWordEntry* entry = m_words.AddOccurrence(text, window);
-    m_sequences.back().Add(static_cast<std::uint32_t>(m_words.LastPosition()));
+    if (m_eOrder == ETextOrder::Kept) {
+        m_sequences.back().Add(static_cast<std::uint32_t>(m_words.LastPosition()));
+    }
     return entry;
 }
 
@@ -198,7 +205,7 @@ void CCorpus::SetMeasuring(CSurfaceSource& surface) {
 }
 
 std::unique_ptr<CCorpus> CCorpus::Copy() const {
-    auto copy = std::make_unique<CCorpus>(m_options, Path());
+    auto copy = std::make_unique<CCorpus>(m_options, Path(), m_eOrder);
     copy->m_words.CopyOf(m_words);
     copy->m_sequences = m_sequences;
     copy->m_paths = m_paths;

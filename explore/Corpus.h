@@ -35,6 +35,11 @@ struct CBuiltCorpus {
     static CBuiltCorpus Failed(const std::exception_ptr& error);
 };
 
+// Whether a corpus keeps each text's words in order (CCorpus::Sequences), which pages,
+// finding, contexts and the texts of a word need; counts and links alone do without,
+// in less memory and time.
+enum class ETextOrder { Kept, NotKept };
+
 // A corpus's first text as it was read: enough to build its model again without the
 // file, away from the thread that shows it.
 struct CFirstText {
@@ -72,8 +77,10 @@ public:
     static CBuiltCorpus WithContexts(std::unique_ptr<CCorpus> corpus, int context,
                                      CReadWatch watch = {});
 
-    // A corpus of one text, named path, with no words yet, to be read under options.
-    explicit CCorpus(CReadOptions options, std::string path = {});
+    // A corpus of one text, named path, with no words yet, to be read under options;
+    // the builders keep the texts' order.
+    explicit CCorpus(CReadOptions options, std::string path = {},
+                     ETextOrder order = ETextOrder::Kept);
     CCorpus(const CCorpus&) = delete;
     CCorpus& operator=(const CCorpus&) = delete;
 
@@ -91,8 +98,8 @@ public:
     // std::length_error, changing nothing, when the corpus holds CWordTable::MAX_TEXTS
     // texts already.
     void BeginText(std::string path);
-    // Counts the contexts of up to words words that are not counted yet; watch hears
-    // the words counted so far.
+    // Counts the contexts of up to words words that are not counted yet, from the texts'
+    // order, which must be kept; watch hears the words counted so far.
     void CountContexts(int words, const CReadWatch& watch = {});
     // Adds one occurrence of text to the table and to the text being read; window goes
     // to an entry made, as for CWordTable::AddOccurrence.
@@ -115,7 +122,7 @@ public:
     // Every text's path: the first, then those added to it.
     const std::vector<std::string>& Paths() const { return m_paths; }
     // Each text's words in order, as positions in Words().Entries(), the first text's
-    // first.
+    // first; empty when the order is not kept.
     const std::vector<CWordSequence>& Sequences() const { return m_sequences; }
     const CWordSequence& Sequence() const { return m_sequences.front(); }
     // The contexts counted: of 2 words, then of 3.
@@ -138,5 +145,6 @@ private:
     std::vector<CSequenceContexts> m_contexts;
     std::vector<std::string> m_paths;
     CReadOptions m_options;
+    ETextOrder m_eOrder;
     bool m_bOfferUnicode = false;
 };

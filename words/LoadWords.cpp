@@ -72,8 +72,8 @@ std::string DescribeText(const std::string& path) {
 }
 
 std::unique_ptr<CCorpus> LoadTexts(std::span<const std::string> paths, const CReadOptions& options,
-                                   std::ostream* terminal) {
-    auto corpus = std::make_unique<CCorpus>(options, paths.front());
+                                   ETextOrder order, std::ostream* terminal) {
+    auto corpus = std::make_unique<CCorpus>(options, paths.front(), order);
     for (std::size_t t = 0; t < paths.size(); ++t) {
         if (t > 0) {
             corpus->BeginText(paths[t]);

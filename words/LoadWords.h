@@ -21,6 +21,6 @@ std::string DescribeText(const std::string& path);
 // /dev/stdin or /dev/fd/N is read to its end. With a terminal, a file larger than
 // PROGRESS_FROM_BYTES shows a progress line there while it is read. Raises CWordsError
 // when a text cannot be opened or read; out of memory and the model's own exceptions
-// pass through.
+// pass through. The texts' order is kept as order says.
 std::unique_ptr<CCorpus> LoadTexts(std::span<const std::string> paths, const CReadOptions& options,
-                                   std::ostream* terminal);
+                                   ETextOrder order, std::ostream* terminal);

@@ -74,12 +74,18 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             break;
     }
     const std::vector<std::string>& paths = options.m_paths;
+    // Only pages and contexts, walks after longer contexts and the texts of each word
+    // need the words in order.
+    const bool inOrder = options.m_output == EWordsOutput::Page ||
+                         options.m_output == EWordsOutput::Contexts ||
+                         (options.m_output == EWordsOutput::Walk && options.m_nContext > 1) ||
+                         (options.m_output == EWordsOutput::Tsv && paths.size() > 1);
     const std::unique_ptr<CCorpus> corpus =
         LoadTexts(paths,
                   {.rule = options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
                    .encoding = options.m_strEncoding,
                    .context = options.m_nContext},
-                  terminal);
+                  inOrder ? ETextOrder::Kept : ETextOrder::NotKept, terminal);
     const CWordTable& words = corpus->Words();
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {

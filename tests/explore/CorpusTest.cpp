@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "platform/StdioFile.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
 #include "support/SeveralTexts.h"
@@ -160,6 +162,23 @@ TEST_F(CorpusTest, ContextsAreCountedOnACopyAndTellTheirProgress) {
     ASSERT_FALSE(told.empty());
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
     EXPECT_LE(told.back(), PROGRESS_END);
+}
+
+// The companion's way: the texts read step by step from files it opened itself.
+TEST_F(CorpusTest, TextsReadStepByStepWithoutTheirOrderMakeTheSameModel) {
+    CCorpus corpus(CReadOptions{}, m_files[0].Path(), ETextOrder::NotKept);
+    for (std::size_t t = 0; t < 2; ++t) {
+        if (t > 0) {
+            corpus.BeginText(m_files[t].Path());
+        }
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(m_files[t].Path()));
+        corpus.ReadText(file, std::nullopt);
+    }
+    EXPECT_EQ(FirstTextsFault(corpus.Words(), {m_texts[0], m_texts[1]}), "");
+    EXPECT_EQ(corpus.Paths(), (std::vector<std::string>{m_files[0].Path(), m_files[1].Path()}));
+    ASSERT_EQ(corpus.Sequences().size(), 2u);
+    EXPECT_EQ(corpus.Sequences()[0].Size() + corpus.Sequences()[1].Size(), 0u);
 }
 
 TEST_F(CorpusTest, EachFailureSaysWhyAndBuildsNothing) {

@@ -36,7 +36,7 @@ protected:
 
     void Load(std::string_view text) {
         const TempFile file(text);
-        m_corpus = LoadTexts(std::vector{file.Path()}, {}, nullptr);
+        m_corpus = LoadTexts(std::vector{file.Path()}, {}, ETextOrder::NotKept, nullptr);
     }
     const CWordTable& Words() const { return m_corpus->Words(); }
 
