@@ -167,14 +167,13 @@ void BM_AddText(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        CLoadedText added = CExploration::Make(
-            {std::nullopt, file.Path(), EWordRule::Bytes, {}, 1, shown.exploration->Copy()});
-        if (added.exploration == nullptr) {
+        CBuiltCorpus added = CCorpus::AddText(shown.exploration->Corpus().Copy(), file.Path(), 1);
+        if (added.corpus == nullptr) {
             state.SkipWithError("cannot add the generated file");
             break;
         }
         state.PauseTiming();
-        added.exploration.reset();
+        added.corpus.reset();
         state.ResumeTiming();
     }
     Report(state, file);

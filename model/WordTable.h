@@ -73,6 +73,9 @@ public:
     // The occurrences added since the table was made or cleared: the denominator of
     // every size and share of its words.
     std::int32_t Total() const { return m_context.m_nTotalWords; }
+    // Measures the table's words on window from now on.
+    void SetMeasureWnd(CSurfaceSource* window) { m_context.m_pMeasureWnd = window; }
+
     // What the entries share; a table does not move, so this stays where it is.
     CWordContext& Context() { return m_context; }
     const CWordContext& Context() const { return m_context; }

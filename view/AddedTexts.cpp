@@ -27,21 +27,20 @@ QString LoadingLabel(const std::string& path) {
     return QString("Loading %1\u2026").arg(FileName(path));
 }
 
-void CPelmarShuffleView::Make(QString label, CTextRecipe recipe, std::function<void(bool)> ended) {
-    const bool samePages = recipe.base.has_value() || recipe.copy != nullptr;
-    const std::string path = recipe.path.empty() ? m_pExploration->Path() : recipe.path;
-    m_loader.Start(std::move(label), std::move(recipe),
-                   [this, samePages, path, ended = std::move(ended)](CLoadedText read) {
-                       if (read.cancelled) {
+void CPelmarShuffleView::Make(QString label, const std::string& path, EFirstText first,
+                              CCorpusJob job, std::function<void(bool)> ended) {
+    m_loader.Start(std::move(label), std::move(job),
+                   [this, first, path, ended = std::move(ended)](CBuiltCorpus built) {
+                       if (built.cancelled) {
                            return;
                        }
                        const int page = m_pExploration->Page();
-                       CLoadedText made = CExploration::ShowFirstPage(std::move(read), *this);
+                       CLoadedText made = CExploration::Shown(std::move(built), *this);
                        const bool shown = made.exploration != nullptr;
                        if (shown) {
                            Show(std::move(made.exploration));
                            // The first text is the same: the reader stays on its page.
-                           if (samePages && m_pExploration->ShowPage(page)) {
+                           if (first == EFirstText::Same && m_pExploration->ShowPage(page)) {
                                UpdateTitle();
                            }
                            RedrawWindow();
@@ -55,8 +54,11 @@ void CPelmarShuffleView::Make(QString label, CTextRecipe recipe, std::function<v
 }
 
 void CPelmarShuffleView::AddText(const std::string& path, std::function<void(bool)> ended) {
-    Make(LoadingLabel(path),
-         {std::nullopt, path, m_eRule, m_strEncoding, m_nContext, m_pExploration->Copy()},
+    Make(LoadingLabel(path), path, EFirstText::Same,
+         CCorpusJob([corpus = m_pExploration->Corpus().Copy(), path,
+                     context = m_nContext](CReadWatch watch) mutable {
+             return CCorpus::AddText(std::move(corpus), path, context, std::move(watch));
+         }),
          std::move(ended));
 }
 
@@ -81,7 +83,11 @@ void CPelmarShuffleView::OnRemoveAddedTexts() {
         return;
     }
     Make(QString("Taking the added texts away from %1\u2026").arg(FileName(m_pExploration->Path())),
-         {m_pExploration->TextSet(1), {}, m_eRule, {}, m_nContext});
+         m_pExploration->Path(), EFirstText::Same,
+         CCorpusJob([first = m_pExploration->Corpus().FirstText(),
+                     context = m_nContext](CReadWatch watch) mutable {
+             return CCorpus::KeepFirstText(std::move(first), context, std::move(watch));
+         }));
 }
 
 void CPelmarShuffleView::OnContext(int words) {
@@ -93,8 +99,12 @@ void CPelmarShuffleView::OnContext(int words) {
         chosen();
         return;
     }
-    Make(QString("Counting the contexts of %1\u2026").arg(TextsName()),
-         {std::nullopt, {}, m_eRule, {}, words, m_pExploration->Copy()}, [chosen](bool shown) {
+    Make(QString("Counting the contexts of %1\u2026").arg(TextsName()), m_pExploration->Path(),
+         EFirstText::Same,
+         CCorpusJob([corpus = m_pExploration->Corpus().Copy(), words](CReadWatch watch) mutable {
+             return CCorpus::WithContexts(std::move(corpus), words, std::move(watch));
+         }),
+         [chosen](bool shown) {
              if (shown) {
                  chosen();
              }

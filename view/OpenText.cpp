@@ -38,7 +38,8 @@ std::vector<std::string> DraggedFiles(const QMimeData& data) {
 
 void CPelmarShuffleView::OpenText(const std::string& path, EWordRule rule,
                                   std::function<void(bool)> ended) {
-    Make(LoadingLabel(path), {std::nullopt, path, rule, m_strEncoding, m_nContext},
+    Make(LoadingLabel(path), path, EFirstText::New,
+         ReadingJob(path, {.rule = rule, .encoding = m_strEncoding, .context = m_nContext}),
          std::move(ended));
 }
 

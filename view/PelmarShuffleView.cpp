@@ -52,9 +52,11 @@ bool CPelmarShuffleView::LoadText(const std::string& path) {
 }
 
 CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
-    return CExploration::ShowFirstPage(
-        m_loader.Wait(LoadingLabel(path), {std::nullopt, path, m_eRule, m_strEncoding, m_nContext},
-                      [this] { WarmFonts(); }),
+    return CExploration::Shown(
+        m_loader.Wait(
+            LoadingLabel(path),
+            ReadingJob(path, {.rule = m_eRule, .encoding = m_strEncoding, .context = m_nContext}),
+            [this] { WarmFonts(); }),
         *this);
 }
 

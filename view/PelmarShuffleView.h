@@ -163,9 +163,12 @@ private:
     void Changed(bool changed, const CRect* picturePart = nullptr);
     // After the pointer or a key moved the hover: a word hit hides the notice.
     void HoverChanged(bool hit);
-    // Makes recipe's exploration in the background and shows it, as OpenText tells of
-    // the text; one built on the shown text's keeps the page. label names the work.
-    void Make(QString label, CTextRecipe recipe, std::function<void(bool shown)> ended = {});
+    // Whether a corpus built has the shown one's first text, whose page then stays.
+    enum class EFirstText { New, Same };
+    // Runs job in the background and shows the corpus it builds, as OpenText tells of
+    // the text at path. label names the work.
+    void Make(QString label, const std::string& path, EFirstText first, CCorpusJob job,
+              std::function<void(bool shown)> ended = {});
     // Readies the font machinery, the font database and the words' face, while a text
     // loads: measuring its first page would otherwise wait for it.
     void WarmFonts();

@@ -4,11 +4,17 @@
 #include <system_error>
 #include <utility>
 
-CTextLoad::CTextLoad(CTextRecipe recipe) : m_recipe(std::move(recipe)) {
+CCorpusJob ReadingJob(std::string path, CReadOptions options) {
+    return CCorpusJob([path = std::move(path), options = std::move(options)](CReadWatch watch) {
+        return CCorpus::Read(path, options, std::move(watch));
+    });
+}
+
+CTextLoad::CTextLoad(CCorpusJob job) : m_job(std::move(job)) {
     try {
         m_thread = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
     } catch (const std::system_error&) {
-        // Without a thread to be had, the exploration is made here and now.
+        // Without a thread to be had, the corpus is built here and now.
         Run({});
     }
 }
@@ -16,24 +22,16 @@ CTextLoad::CTextLoad(CTextRecipe recipe) : m_recipe(std::move(recipe)) {
 CTextLoad::~CTextLoad() = default;
 
 void CTextLoad::Run(std::stop_token stop) {
-    CLoadedText result =
-        CExploration::Make(std::move(m_recipe), {[this](std::uint64_t made) {
-                                                     m_nProgress.store(static_cast<int>(made),
-                                                                       std::memory_order_relaxed);
-                                                 },
-                                                 std::move(stop)});
-    const std::lock_guard lock(m_mutex);
-    m_result = std::move(result);
-    m_bEnded = true;
-    m_ended.notify_all();
+    m_job({[this](std::uint64_t made) {
+               m_nProgress.store(static_cast<int>(made), std::memory_order_relaxed);
+           },
+           std::move(stop)});
 }
 
-bool CTextLoad::Ended(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(m_mutex);
-    return m_ended.wait_for(lock, timeout, [this] { return m_bEnded; });
+bool CTextLoad::Ended(std::chrono::milliseconds timeout) const {
+    return m_result.wait_for(timeout) == std::future_status::ready;
 }
 
-CLoadedText CTextLoad::Take() {
-    const std::lock_guard lock(m_mutex);
-    return std::move(m_result);
+CBuiltCorpus CTextLoad::Take() {
+    return m_result.get();
 }

@@ -3,20 +3,26 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <future>
+#include <string>
 #include <thread>
 
-#include "explore/Exploration.h"
+#include "explore/Corpus.h"
 
-// One exploration made on a thread of its own (CExploration::Make): a text read, or
-// texts built again with one added or their contexts counted. The thread shares with
-// its owner only how far it has come, the stop request and, once it has ended, what it
-// made, handed over under a lock.
+// Work that builds a corpus, watched and stoppable through the CReadWatch it is given:
+// one of CCorpus's builders with its arguments. Run once.
+using CCorpusJob = std::packaged_task<CBuiltCorpus(CReadWatch)>;
+
+// The job that reads the text at path under options (CCorpus::Read).
+CCorpusJob ReadingJob(std::string path, CReadOptions options);
+
+// One corpus built on a thread of its own by a job. The thread shares with its owner
+// only how far it has come, the stop request and, once it has ended, what it built,
+// handed over through the job's future.
 class CTextLoad {
 public:
-    explicit CTextLoad(CTextRecipe recipe);
-    // Stops the reading, if it is still going, and waits for the thread.
+    explicit CTextLoad(CCorpusJob job);
+    // Stops the building, if it is still going, and waits for the thread.
     ~CTextLoad();
     CTextLoad(const CTextLoad&) = delete;
     CTextLoad& operator=(const CTextLoad&) = delete;
@@ -24,22 +30,19 @@ public:
     // How far it has come, out of PROGRESS_END.
     int Progress() const { return m_nProgress.load(std::memory_order_relaxed); }
 
-    // Whether the reading has ended, however it ended, waiting up to timeout for it.
-    bool Ended(std::chrono::milliseconds timeout = {});
-    // Asks the making to stop; it ends, cancelled, within 64 KiB of input or 64 Ki words.
+    // Whether the building has ended, however it ended, waiting up to timeout for it.
+    bool Ended(std::chrono::milliseconds timeout = {}) const;
+    // Asks the building to stop; it ends, cancelled, within 64 KiB of input or 64 Ki words.
     void Cancel() { m_thread.request_stop(); }
-    // What the making came to, once it has ended: an exploration that shows no page yet,
-    // or why there is none.
-    CLoadedText Take();
+    // What the building came to, once it has ended: a corpus, or why there is none.
+    // Once only.
+    CBuiltCorpus Take();
 
 private:
     void Run(std::stop_token stop);
 
-    CTextRecipe m_recipe;  // the thread's
+    CCorpusJob m_job;  // the thread's
+    std::future<CBuiltCorpus> m_result = m_job.get_future();
     std::atomic<int> m_nProgress = 0;
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    bool m_bEnded = false;  // guarded by m_mutex
-    CLoadedText m_result;   // the thread's until it has ended
     std::jthread m_thread;  // last: it starts once the rest is made
 };

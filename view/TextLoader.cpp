@@ -39,9 +39,9 @@ CTextLoader::~CTextLoader() {
     }
 }
 
-void CTextLoader::Start(QString label, CTextRecipe recipe, Done done) {
+void CTextLoader::Start(QString label, CCorpusJob job, Done done) {
     Cancel();
-    m_pLoad = std::make_unique<CTextLoad>(std::move(recipe));
+    m_pLoad = std::make_unique<CTextLoad>(std::move(job));
     m_strLabel = std::move(label);
     m_done = std::move(done);
     m_started = std::chrono::steady_clock::now();
@@ -49,12 +49,12 @@ void CTextLoader::Start(QString label, CTextRecipe recipe, Done done) {
     m_poll.start();
 }
 
-CLoadedText CTextLoader::Wait(QString label, CTextRecipe recipe,
-                              const std::function<void()>& meanwhile) {
-    CLoadedText result;
+CBuiltCorpus CTextLoader::Wait(QString label, CCorpusJob job,
+                               const std::function<void()>& meanwhile) {
+    CBuiltCorpus result;
     bool ended = false;
     QEventLoop loop;
-    Start(std::move(label), std::move(recipe), [&](CLoadedText loaded) {
+    Start(std::move(label), std::move(job), [&](CBuiltCorpus loaded) {
         result = std::move(loaded);
         ended = true;
         loop.quit();
@@ -112,7 +112,7 @@ void CTextLoader::Poll() {
     }
 }
 
-void CTextLoader::End(CLoadedText result) {
+void CTextLoader::End(CBuiltCorpus result) {
     m_pProgress.reset();
     if (m_givenUp.empty()) {
         m_poll.stop();

@@ -11,8 +11,6 @@
 #include <system_error>
 #include <utility>
 
-#include "loader/CountingStream.h"
-#include "loader/ReadWords.h"
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
 #include "words/ProgressLine.h"
@@ -43,34 +41,24 @@ std::optional<std::uint64_t> FileSize(const std::string& path) {
     return error ? std::nullopt : std::optional(size);
 }
 
-// Reads the text at path into words as LoadWords does, without clearing words first.
-void ReadText(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule,
-              CWordSequence* sequence, const std::string& encoding) {
+// Reads the text at path into corpus's last text, as LoadTexts does.
+void ReadText(const std::string& path, CCorpus& corpus, std::ostream* terminal) {
     const bool standardInput = path == "-";
     CStdioFile file;
     if (!(standardInput ? file.OpenStandardInput() : file.OpenAnyFile(path))) {
         throw CWordsError("cannot open " + DescribeText(path) + ": " + OpenFailure(path));
     }
+    const std::optional<std::uint64_t> size = standardInput ? std::nullopt : FileSize(path);
     std::optional<CProgressLine> progress;
-    if (terminal != nullptr && !standardInput) {
-        if (const auto size = FileSize(path); size && *size > PROGRESS_FROM_BYTES) {
-            progress.emplace(*terminal, path, *size);
-        }
+    if (terminal != nullptr && size && *size > PROGRESS_FROM_BYTES) {
+        progress.emplace(*terminal, path, *size);
     }
     CReadWatch watch;
     if (progress) {
         watch.progress = [&progress](std::uint64_t bytes) { progress->Show(bytes); };
     }
-    CCountingStream stream(file, std::move(watch));
     try {
-        ReadIntoTable(
-            stream, rule, words, nullptr,
-            [&](CWordEntry*) {
-                if (sequence != nullptr) {
-                    sequence->Add(static_cast<std::uint32_t>(words.LastPosition()));
-                }
-            },
-            encoding);
+        corpus.ReadText(file, size, watch);
     } catch (const CFileException& error) {
         throw CWordsError("cannot read " + DescribeText(path) + ": " +
                           std::strerror(error.m_lOsError));
@@ -83,23 +71,15 @@ std::string DescribeText(const std::string& path) {
     return path == "-" ? "standard input" : "'" + path + "'";
 }
 
-void LoadWords(const std::string& path, CWordTable& words, std::ostream* terminal, EWordRule rule,
-               CWordSequence* sequence, const std::string& encoding) {
-    words.Clear();
-    ReadText(path, words, terminal, rule, sequence, encoding);
-}
-
-void LoadTexts(std::span<const std::string> paths, CWordTable& words, std::ostream* terminal,
-               EWordRule rule, std::vector<CWordSequence>* sequences, const std::string& encoding) {
-    words.Clear();
-    if (sequences != nullptr) {
-        sequences->assign(paths.size(), {});
-    }
+std::unique_ptr<CCorpus> LoadTexts(std::span<const std::string> paths, const CReadOptions& options,
+                                   ETextOrder order, std::ostream* terminal) {
+    auto corpus = std::make_unique<CCorpus>(options, paths.front(), order);
     for (std::size_t t = 0; t < paths.size(); ++t) {
         if (t > 0) {
-            words.BeginText();
+            corpus->BeginText(paths[t]);
         }
-        ReadText(paths[t], words, terminal, rule, sequences != nullptr ? &(*sequences)[t] : nullptr,
-                 encoding);
+        ReadText(paths[t], *corpus, terminal);
     }
+    corpus->CountContexts(options.context);
+    return corpus;
 }

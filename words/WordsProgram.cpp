@@ -3,13 +3,13 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
-#include "model/SequenceContexts.h"
 #include "model/WordTable.h"
 #include "words/LoadWords.h"
 #include "words/Reports.h"
@@ -77,7 +77,6 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
         default:
             break;
     }
-    CWordTable words;
     const std::vector<std::string>& paths = options.m_paths;
     // Only pages and contexts, walks after longer contexts and the texts of each word
     // need the words in order.
@@ -85,13 +84,13 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
                          options.m_output == EWordsOutput::Contexts ||
                          (options.m_output == EWordsOutput::Walk && options.m_read.context > 1) ||
                          (options.m_output == EWordsOutput::Tsv && paths.size() > 1);
-    std::vector<CWordSequence> sequences;
-    LoadTexts(paths, words, terminal, options.m_read.rule, inOrder ? &sequences : nullptr,
-              options.m_read.encoding);
+    const std::unique_ptr<CCorpus> corpus = LoadTexts(
+        paths, options.m_read, inOrder ? ETextOrder::Kept : ETextOrder::NotKept, terminal);
+    const CWordTable& words = corpus->Words();
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
         case EWordsOutput::Tsv: {
-            const std::vector<std::uint32_t> texts = TextsOfEntries(words, sequences);
+            const std::vector<std::uint32_t> texts = TextsOfEntries(words, corpus->Sequences());
             WriteTsv(out, words, order, paths.size() > 1 ? &texts : nullptr);
             break;
         }
@@ -103,23 +102,18 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             break;
         case EWordsOutput::Walk: {
             const CWordEntry& start = WalkStart(words, options.m_from, DescribeTexts(paths));
-            std::vector<CSequenceContexts> contexts;
-            const std::vector<const CWordSequence*> texts = PointersTo(sequences);
-            for (int n = 2; n <= options.m_read.context; ++n) {
-                contexts.emplace_back(n, texts);
-            }
             // Without a seed the walk draws from the process's one sequence, as the
             // window program's reshuffle does.
             CRandom seeded(options.m_seed.value_or(1));
             WriteWalk(out, words, start, options.m_nWalkLength,
-                      options.m_seed ? seeded : ProcessRandom(), contexts);
+                      options.m_seed ? seeded : ProcessRandom(), corpus->Contexts());
             break;
         }
         case EWordsOutput::Page:
-            WritePage(out, words, sequences.front(), options.m_nPage, DescribeText(paths.front()));
+            WritePage(out, words, corpus->Sequence(), options.m_nPage, DescribeText(paths.front()));
             break;
         case EWordsOutput::Contexts:
-            WriteContexts(out, words, sequences.front(), options.m_strWord, options.m_nWidth,
+            WriteContexts(out, words, corpus->Sequence(), options.m_strWord, options.m_nWidth,
                           DescribeText(paths.front()));
             break;
         case EWordsOutput::Csv:

@@ -9,6 +9,7 @@
 
 #include "app/MainFrame.h"
 #include "app/PelmarShuffleApp.h"
+#include "loader/TextEncoding.h"
 #include "support/AppFixture.h"
 #include "support/Encoded.h"
 #include "support/ModalScript.h"

@@ -57,22 +57,21 @@ std::string FileText(const std::string& path) {
 
 class CutUpTest : public ExplorationFixture {
 protected:
-    // What Make gives for recipe, its first page laid out; null when it failed.
-    std::unique_ptr<CExploration> Made(CTextRecipe recipe) {
-        CLoadedText made =
-            CExploration::ShowFirstPage(CExploration::Make(std::move(recipe)), m_window);
+    // The exploration of what a builder built, its first page laid out; null when it
+    // failed.
+    std::unique_ptr<CExploration> Shown(CBuiltCorpus built) {
+        CLoadedText made = CExploration::Shown(std::move(built), m_window);
         EXPECT_NE(made.exploration, nullptr) << made.failure;
         return std::move(made.exploration);
     }
     // The shown exploration with text added, as Add Text makes it.
     void Add(const std::string& text, int context = 1) {
         const TempFile file(text);
-        m_exploration =
-            Made({std::nullopt, file.Path(), EWordRule::Bytes, {}, context, E().Copy()});
+        m_exploration = Shown(CCorpus::AddText(E().Corpus().Copy(), file.Path(), context));
     }
     // The shown exploration with its contexts of up to words counted, in use.
     void UseContext(int words) {
-        m_exploration = Made({std::nullopt, {}, EWordRule::Bytes, {}, words, E().Copy()});
+        m_exploration = Shown(CCorpus::WithContexts(E().Corpus().Copy(), words));
         ASSERT_EQ(E().Context(), words);
     }
 };
@@ -95,9 +94,6 @@ TEST_F(CutUpTest, AnAddedTextIsCountedAsATextOfItsOwnWhileThePagesStayTheFirstTe
         expected.AddOccurrence(word, nullptr);
     }
     EXPECT_EQ(ModelOf(E().Words()), ModelOf(expected));
-    // Built again from the texts' words, as Remove Added Texts does, it is the same.
-    EXPECT_EQ(ModelOf(Made({E().TextSet(3), {}, EWordRule::Bytes, {}, 1})->Words()),
-              ModelOf(expected));
     // No pairing crosses from one text into the next: "a" ends the first, "c" begins
     // the second; "c a" occurs in both.
     EXPECT_EQ(ModelOf(E().Words())[0],
@@ -116,7 +112,7 @@ TEST_F(CutUpTest, TakingTheAddedTextsAwayGivesTheFirstTextsModelBackExactly) {
     Add(FileText("/usr/share/common-licenses/GPL-3"));
     Add(FileText("/usr/share/common-licenses/Apache-2.0"));
     ASSERT_GT(E().Words().Entries().size(), alone.size());
-    m_exploration = Made({E().TextSet(1), {}, EWordRule::Bytes, {}, 1});
+    m_exploration = Shown(CCorpus::KeepFirstText(E().Corpus().FirstText(), 1));
     EXPECT_EQ(E().Paths().size(), 1u);
     EXPECT_EQ(E().Words().TextCount(), 1);
     EXPECT_EQ(ModelOf(E().Words()), alone);
@@ -179,13 +175,12 @@ TEST_F(CutUpTest, AModelHoldsEightTextsAtMostAndAFileThatCannotBeReadAddsNothing
     }
     ASSERT_EQ(E().Paths().size(), 8u);
     const TempFile ninth("c");
-    const CLoadedText more =
-        CExploration::Make({E().TextSet(8), ninth.Path(), EWordRule::Bytes, {}, 1});
-    EXPECT_EQ(more.exploration, nullptr);
+    const CBuiltCorpus more = CCorpus::AddText(E().Corpus().Copy(), ninth.Path(), 1);
+    EXPECT_EQ(more.corpus, nullptr);
     EXPECT_EQ(more.failure, "A model holds at most 8 texts.");
-    const CLoadedText missing =
-        CExploration::Make({E().TextSet(1), "/no/such/text.txt", EWordRule::Bytes, {}, 1});
-    EXPECT_EQ(missing.exploration, nullptr);
+    m_exploration = Shown(CCorpus::KeepFirstText(E().Corpus().FirstText(), 1));
+    const CBuiltCorpus missing = CCorpus::AddText(E().Corpus().Copy(), "/no/such/text.txt", 1);
+    EXPECT_EQ(missing.corpus, nullptr);
     EXPECT_FALSE(missing.failure.empty());
 }
 
@@ -250,27 +245,24 @@ TEST_F(CutUpTest, ContextsAreCountedOverEveryTextAndTellTheirProgress) {
     Load("a b c");
     Add("x b c y");
     std::vector<std::uint64_t> told;
-    const CLoadedText made =
-        CExploration::Make({E().TextSet(2), {}, EWordRule::Bytes, {}, 3},
-                           {[&told](std::uint64_t part) { told.push_back(part); }, {}});
-    ASSERT_NE(made.exploration, nullptr);
-    const CSequenceContexts& pairs = made.exploration->Contexts()[0];
-    const std::uint32_t b = static_cast<std::uint32_t>(made.exploration->Words().PositionOf("b"));
-    const std::uint32_t c = static_cast<std::uint32_t>(made.exploration->Words().PositionOf("c"));
+    const CBuiltCorpus made = CCorpus::WithContexts(
+        E().Corpus().Copy(), 3, {[&told](std::uint64_t part) { told.push_back(part); }, {}});
+    ASSERT_NE(made.corpus, nullptr);
+    const CSequenceContexts& pairs = made.corpus->Contexts()[0];
+    const std::uint32_t b = static_cast<std::uint32_t>(made.corpus->Words().PositionOf("b"));
+    const std::uint32_t c = static_cast<std::uint32_t>(made.corpus->Words().PositionOf("c"));
     const std::size_t bc = pairs.Find(std::vector<std::uint32_t>{b, c});
     ASSERT_NE(bc, CSequenceContexts::npos);
     EXPECT_EQ(pairs.LinkTotal(bc, LINK_PRED), 2u) << "a, then x";
     EXPECT_EQ(pairs.LinkTotal(bc, LINK_SUCC), 1u) << "y; nothing across the texts";
-    EXPECT_EQ(made.exploration->ContextsCounted(), 3);
+    EXPECT_EQ(made.corpus->ContextsCounted(), 3);
     ASSERT_FALSE(told.empty());
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
     EXPECT_LE(told.back(), PROGRESS_END);
 
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_TRUE(
-        CExploration::Make({E().TextSet(2), {}, EWordRule::Bytes, {}, 2}, {{}, stop.get_token()})
-            .cancelled);
+    EXPECT_TRUE(CCorpus::WithContexts(E().Corpus().Copy(), 2, {{}, stop.get_token()}).cancelled);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fuzz/PlainText.h"
+#include "loader/CountingStream.h"
 #include "model/TooManyWords.h"
 #include "platform/FileException.h"
 #include "support/FakeWindow.h"
@@ -65,11 +66,10 @@ protected:
         return words;
     }
 
-    std::vector<std::size_t> LineLengths() const { return LineLengths(Lines()); }
-    static std::vector<std::size_t> LineLengths(const CLineTable& lines) {
+    std::vector<std::size_t> LineLengths() const {
         std::vector<std::size_t> lengths;
         for (int i = 0; i < LINE_COUNT; ++i) {
-            lengths.push_back(lines[i].size());
+            lengths.push_back(Lines()[i].size());
         }
         return lengths;
     }
@@ -473,15 +473,13 @@ TEST_F(LoadTest, ReadOnAThreadThenShownHereIsTheLoadAndTellsItsProgress) {
     const std::string text = TextOfWords(200'000);
     const TempFile file(text);
     std::vector<std::uint64_t> reported;
-    CLoadedText read;
+    CBuiltCorpus read;
     std::thread([&] {
-        read =
-            CExploration::Read(file.Path(), EWordRule::Bytes, {},
-                               {[&reported](std::uint64_t made) { reported.push_back(made); }, {}});
+        read = CCorpus::Read(file.Path(), {},
+                             {[&reported](std::uint64_t made) { reported.push_back(made); }, {}});
     }).join();
-    ASSERT_NE(read.exploration, nullptr) << read.failure;
+    ASSERT_NE(read.corpus, nullptr) << read.failure;
     EXPECT_EQ(m_window.extentCalls + m_window.ascentCalls, 0) << "nothing measured yet";
-    EXPECT_THAT(LineLengths(read.exploration->Lines()), ::testing::Each(0u));
     ASSERT_FALSE(reported.empty());
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     // In parts of the whole, told every so many bytes.
@@ -489,7 +487,7 @@ TEST_F(LoadTest, ReadOnAThreadThenShownHereIsTheLoadAndTellsItsProgress) {
     EXPECT_GT(reported.back(),
               PROGRESS_END * (text.size() - CCountingStream::REPORT_EVERY) / text.size());
 
-    const CLoadedText shown = CExploration::ShowFirstPage(std::move(read), m_window);
+    const CLoadedText shown = CExploration::Shown(std::move(read), m_window);
     ASSERT_TRUE(LoadPath(file.Path()));
     ASSERT_NE(shown.exploration, nullptr);
     EXPECT_GT(m_window.extentCalls, 0);
@@ -515,16 +513,16 @@ TEST_F(LoadTest, AStopEndsTheReadingCancelledWithinSixtyFourKibibytes) {
         }
         std::uint64_t stoppedAt = 0;
         std::uint64_t last = 0;
-        const CLoadedText read = CExploration::Read(file.Path(), EWordRule::Bytes, {},
-                                                    {[&](std::uint64_t bytes) {
-                                                         last = bytes;
-                                                         if (stop.request_stop()) {
-                                                             stoppedAt = bytes;
-                                                         }
-                                                     },
-                                                     stop.get_token()});
+        const CBuiltCorpus read = CCorpus::Read(file.Path(), {},
+                                                {[&](std::uint64_t bytes) {
+                                                     last = bytes;
+                                                     if (stop.request_stop()) {
+                                                         stoppedAt = bytes;
+                                                     }
+                                                 },
+                                                 stop.get_token()});
         EXPECT_TRUE(read.cancelled);
-        EXPECT_EQ(read.exploration, nullptr);
+        EXPECT_EQ(read.corpus, nullptr);
         EXPECT_EQ(read.failure, "");
         EXPECT_EQ(read.error, nullptr);
         EXPECT_EQ(last, stoppedAt) << "no read after the stop";

@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/ProbabilityRows.h"
 #include "support/ModelGlobals.h"
@@ -28,18 +31,23 @@ class ReportsTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        const TempFile file(kFixture);
-        LoadWords(file.Path(), m_words, nullptr);
+        Load(kFixture);
     }
+
+    void Load(std::string_view text) {
+        const TempFile file(text);
+        m_corpus = LoadTexts(std::vector{file.Path()}, {}, ETextOrder::NotKept, nullptr);
+    }
+    const CWordTable& Words() const { return m_corpus->Words(); }
 
     template <class Write, class... Order>
     std::string Written(Write write, Order... order) {
         std::ostringstream out;
-        write(out, m_words, order...);
+        write(out, Words(), order...);
         return out.str();
     }
 
-    CWordTable m_words;
+    std::unique_ptr<CCorpus> m_corpus;
 };
 
 TEST_F(ReportsTest, RowsAreTheProbabilityRowsOneALine) {
@@ -119,8 +127,7 @@ TEST_F(ReportsTest, SummaryCountsDistinctSuccessorPairs) {
 }
 
 TEST_F(ReportsTest, AnEmptyTextHasAHeaderAndZeros) {
-    const TempFile empty(" ,;\n");
-    LoadWords(empty.Path(), m_words, nullptr);
+    Load(" ,;\n");
     EXPECT_EQ(Written(WriteRows, EReportOrder::Listed), "");
     EXPECT_EQ(Written(WriteTsv, EReportOrder::Listed, nullptr), "word\tcount\tshare\n");
     EXPECT_EQ(Written(WritePairs, EReportOrder::ByCount), "word\tnext\tcount\n");
@@ -137,20 +144,20 @@ std::string Walk(const CWordTable& words, const CWordEntry& start, std::uint64_t
 TEST_F(ReportsTest, AWalkFollowsTheDrawsAndStopsWhereNoWordFollows) {
     // Draws 41, 18467, 6334, 26500, 19169: the successors of "the" are cat 1, dog 2
     // and end 1, so 41 takes cat and 26500 (r = 0.81) takes end, which nothing follows.
-    const CWordEntry& first = WalkStart(m_words, std::nullopt, "'fixture'");
+    const CWordEntry& first = WalkStart(Words(), std::nullopt, "'fixture'");
     EXPECT_EQ(first.Text(), "the");
-    EXPECT_EQ(Walk(m_words, first, 100), "the cat saw the end\n");
-    EXPECT_EQ(Walk(m_words, first, 3), "the cat saw\n");
-    EXPECT_EQ(Walk(m_words, first, 1), "the\n");
+    EXPECT_EQ(Walk(Words(), first, 100), "the cat saw the end\n");
+    EXPECT_EQ(Walk(Words(), first, 3), "the cat saw\n");
+    EXPECT_EQ(Walk(Words(), first, 1), "the\n");
     // From dog (the 1, saw 1): 41 takes the, 18467 (r = 0.56) takes dog.
-    EXPECT_EQ(Walk(m_words, WalkStart(m_words, "dog", "'fixture'"), 5), "dog the dog the end\n");
+    EXPECT_EQ(Walk(Words(), WalkStart(Words(), "dog", "'fixture'"), 5), "dog the dog the end\n");
 }
 
 TEST_F(ReportsTest, AWalkNeedsAStartInTheText) {
-    EXPECT_THAT([&] { WalkStart(m_words, "zebra", "'fixture'"); },
+    EXPECT_THAT([&] { WalkStart(Words(), "zebra", "'fixture'"); },
                 ThrowsMessage<CWordsError>(StrEq("the word 'zebra' does not occur in 'fixture'")));
-    m_words.Clear();
-    EXPECT_THAT([&] { WalkStart(m_words, std::nullopt, "standard input"); },
+    Load("");
+    EXPECT_THAT([&] { WalkStart(Words(), std::nullopt, "standard input"); },
                 ThrowsMessage<CWordsError>(StrEq("standard input holds no words to walk")));
 }
 
