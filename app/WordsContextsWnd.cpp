@@ -125,17 +125,14 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
     connect(exportButton, &QPushButton::clicked, this, [this] { OnExport(); });
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { Remember(); });
 
-    view.SetChangeWatcher([this] { ViewChanged(); });
-    ViewChanged();
+    connect(&view, &CPelmarShuffleView::explorationChanged, this, &CWordsContextsWnd::ViewChanged);
+    connect(&view.Session(), &CTextSession::textShown, this, &CWordsContextsWnd::TextShown);
+    TextShown();
     m_pTableView->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
 }
 
-// The explorer may have gone first, with the frame around both.
 CWordsContextsWnd::~CWordsContextsWnd() {
     Remember();
-    if (m_pView != nullptr) {
-        m_pView->SetChangeWatcher({});
-    }
 }
 
 void CWordsContextsWnd::hideEvent(QHideEvent* event) {
@@ -143,19 +140,24 @@ void CWordsContextsWnd::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+void CWordsContextsWnd::TextShown() {
+    // The explorer may have gone first, with the frame around both.
+    if (m_pView == nullptr) {
+        return;
+    }
+    m_pShown = &m_pView->Exploration();
+    m_selected.reset();
+    m_table.Reset(m_pShown);
+    m_table.Filter(m_pFilter->text());
+    ShowSelected(std::nullopt);
+    ViewChanged();
+}
+
 void CWordsContextsWnd::ViewChanged() {
     if (m_pView == nullptr) {
         return;
     }
-    const CExploration& shown = m_pView->Exploration();
-    if (&shown != m_pShown) {
-        m_pShown = &shown;
-        m_selected.reset();
-        m_table.Reset(&shown);
-        m_table.Filter(m_pFilter->text());
-        ShowSelected(std::nullopt);
-    }
-    const CPlacedWord* hovered = shown.Hovered();
+    const CPlacedWord* hovered = m_pView->Exploration().Hovered();
     if (!m_pFollow->isChecked() || hovered == nullptr || hovered->m_pEntry == nullptr) {
         return;
     }

@@ -26,7 +26,9 @@ public:
     CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent);
     ~CWordsContextsWnd() override;
 
-    // The explorer changed: another text, page or hovered word.
+    // The explorer showed another text: the table and the selection start afresh.
+    void TextShown();
+    // The explorer changed its page or hovered word.
     void ViewChanged();
     // Selects the word whose table position is entry, where the filter keeps it.
     void SelectEntry(std::uint32_t entry);

@@ -41,7 +41,7 @@ QString WithMnemonic(const QString& name, QString& taken) {
 std::span<const CCommand> Commands() {
     static const std::vector<CCommand> commands = [] {
         static const CSubmenu encodingMenu{"&Encoding", true};
-        static const CSubmenu contextMenu{"Conte&xt", false};
+        static const CSubmenu contextMenu{"Conte&xt", true};
         std::vector<CCommand> all{
             {.id = ID_FILE_OPEN_TEXT,
              .label = "Open &Text...",
@@ -54,14 +54,18 @@ std::span<const CCommand> Commands() {
              .enabled = [](const CPelmarShuffleView& view) { return view.CanAddText(); }},
             {.id = ID_FILE_REMOVE_ADDED,
              .label = "&Remove Added Texts",
-             .run = [](CPelmarShuffleView& view) { view.OnRemoveAddedTexts(); },
+             .run =
+                 [](CPelmarShuffleView& view) { view.m_session.RemoveAdded(*view.m_pExploration); },
              .enabled =
                  [](const CPelmarShuffleView& view) {
                      return view.Exploration().Paths().size() > 1;
                  }},
             {.id = ID_VIEW_UNICODE,
              .label = "&Unicode Letters",
-             .run = [](CPelmarShuffleView& view) { view.OnUnicodeLetters(); },
+             .run =
+                 [](CPelmarShuffleView& view) {
+                     view.m_session.ToggleUnicode(*view.m_pExploration);
+                 },
              .checked =
                  [](const CPelmarShuffleView& view) {
                      return view.WordRule() == EWordRule::Unicode;
@@ -73,7 +77,10 @@ std::span<const CCommand> Commands() {
             {.id = ID_ENCODING_DETECT,
              .label = WithMnemonic("Automatic", taken),
              .submenu = &encodingMenu,
-             .run = [](CPelmarShuffleView& view) { view.OnEncoding({}); },
+             .run =
+                 [](CPelmarShuffleView& view) {
+                     view.m_session.ChooseEncoding(*view.m_pExploration, {});
+                 },
              .checked = [](const CPelmarShuffleView& view) { return view.Encoding().empty(); }});
         for (std::size_t i = 0; i < KNOWN_ENCODINGS.size(); ++i) {
             const std::string name(KNOWN_ENCODINGS[i]);
@@ -82,7 +89,10 @@ std::span<const CCommand> Commands() {
                  .label = WithMnemonic(QString::fromLatin1(name), taken),
                  .submenu = &encodingMenu,
                  .separatorBefore = i == 0,
-                 .run = [name](CPelmarShuffleView& view) { view.OnEncoding(name); },
+                 .run =
+                     [name](CPelmarShuffleView& view) {
+                         view.m_session.ChooseEncoding(*view.m_pExploration, name);
+                     },
                  .checked =
                      [name](const CPelmarShuffleView& view) { return view.Encoding() == name; }});
         }
@@ -91,7 +101,10 @@ std::span<const CCommand> Commands() {
             all.push_back({.id = ID_CONTEXT_ONE + static_cast<unsigned>(words - 1),
                            .label = label,
                            .submenu = &contextMenu,
-                           .run = [words](CPelmarShuffleView& view) { view.OnContext(words); },
+                           .run =
+                               [words](CPelmarShuffleView& view) {
+                                   view.m_session.ChooseContext(*view.m_pExploration, words);
+                               },
                            .checked =
                                [words](const CPelmarShuffleView& view) {
                                    return view.Exploration().Context() == words;

@@ -3,18 +3,25 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <chrono>
 #include <optional>
 #include <utility>
 
+#include "explore/DrawExploration.h"
+#include "explore/Pages.h"
 #include "platform/FrameWnd.h"
+#include "platform/Guarded.h"
+#include "platform/PaintDC.h"
 #include "platform/QtFont.h"
-#include "platform/Settings.h"
 #include "platform/Shortcut.h"
-#include "view/AddedTexts.h"
-#include "view/Encodings.h"
+#include "view/DroppedFiles.h"
+#include "view/PictureFile.h"
+#include "view/ReaderDialogs.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
 #include "view/ViewMenu.h"
@@ -23,13 +30,18 @@ namespace {
 constexpr std::chrono::milliseconds kShufflePeriod{20};
 // Screen readers hear of the changing line at most four times a second.
 constexpr std::chrono::milliseconds kAnnouncePeriod{250};
+constexpr std::chrono::milliseconds kNoticePeriod{4000};
+constexpr COLORREF kBackground = RGB(255, 255, 255);
 }  // namespace
 
 CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
     : CView(parent),
       m_pGivenText(given),
       m_pExploration(std::make_unique<CExploration>(*this)),
-      m_announce(kAnnouncePeriod, [this] { AnnounceLine(); }) {
+      m_announce(kAnnouncePeriod, [this] { AnnounceLine(); }),
+      m_session(*this, *this, [this](auto exploration, auto first) {
+          ShowBuilt(std::move(exploration), first);
+      }) {
     ShowWordContext(&m_pExploration->Words().Context());
     // Every paint covers the whole window: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,6 +51,10 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
         AddWindowShortcut(*this, binding.key,
                           [this, command = binding.command] { SendCommand(command); });
     }
+    connect(&m_session, &CTextSession::loadFailed, this,
+            [this](const std::string& path, const std::string& reason) {
+                TellTextFailure(this, path, reason);
+            });
 }
 
 // The window goes first, and with it the timer.
@@ -52,12 +68,7 @@ bool CPelmarShuffleView::LoadText(const std::string& path) {
 }
 
 CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
-    return CExploration::Shown(
-        m_loader.Wait(
-            LoadingLabel(path),
-            ReadingJob(path, {.rule = m_eRule, .encoding = m_strEncoding, .context = m_nContext}),
-            [this] { WarmFonts(); }),
-        *this);
+    return m_session.ReadNow(path, [this] { WarmFonts(); });
 }
 
 void CPelmarShuffleView::WarmFonts() {
@@ -94,21 +105,52 @@ void CPelmarShuffleView::Reshuffle(CPlacedWord* word, CRandom& random) {
     m_pExploration->Reshuffle(word, random);
 }
 
+bool CPelmarShuffleView::CanAddText() const {
+    return m_pExploration->Paths().size() < static_cast<std::size_t>(CWordTable::MAX_TEXTS);
+}
+
+void CPelmarShuffleView::OnOpenText() {
+    if (const auto path = AskForTextFile(this, "Open Text", m_pExploration->Path())) {
+        m_session.Open(*path);
+    }
+}
+
+void CPelmarShuffleView::OnAddText() {
+    if (!CanAddText()) {
+        return;
+    }
+    if (const auto path = AskForTextFile(this, "Add Text", m_pExploration->Path())) {
+        AddText(*path);
+    }
+}
+
 void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     exploration->KeepModes(*m_pExploration);
     HideWordContext(&m_pExploration->Words().Context());
     m_pExploration = std::move(exploration);
     ShowWordContext(&m_pExploration->Words().Context());
-    m_eRule = m_pExploration->Rule();
-    TellOfText();
+    m_session.SetRule(m_pExploration->Rule());
+    // What was said of the text before is no longer so.
+    HideNotice();
+    if (const QString notice = m_notices.Of(*m_pExploration); !notice.isEmpty()) {
+        ShowNotice(notice);
+    }
     m_bStartText = false;
-    // The caller repaints; the title and a watcher learn of the new text here.
+    // The caller repaints, and the session tells its listeners; the title is told here.
     if (m_bCreated) {
         UpdateTitle();
-        if (m_watcher) {
-            m_watcher();
-        }
     }
+}
+
+void CPelmarShuffleView::ShowBuilt(std::unique_ptr<CExploration> exploration,
+                                   CTextSession::EFirstText first) {
+    const int page = m_pExploration->Page();
+    Show(std::move(exploration));
+    // The first text is the same: the reader stays on its page.
+    if (first == CTextSession::EFirstText::Same && m_pExploration->ShowPage(page)) {
+        UpdateTitle();
+    }
+    RedrawWindow();
 }
 
 int CPelmarShuffleView::OnCreate() {
@@ -117,15 +159,7 @@ int CPelmarShuffleView::OnCreate() {
     }
     KillTimer(SHUFFLE_TIMER_ID);
     SetTimer(SHUFFLE_TIMER_ID, kShufflePeriod);
-    if (CSettings::OfApp().UnicodeLetters()) {
-        m_eRule = EWordRule::Unicode;
-    }
-    if (m_strEncoding.empty()) {
-        m_strEncoding = RememberedEncoding();
-    }
-    if (m_nContext == 0) {
-        m_nContext = RememberedContext();
-    }
+    m_session.TakeRemembered();
     if (!LocateText(*this, m_pGivenText)) {
         return -1;
     }
@@ -186,6 +220,38 @@ void CPelmarShuffleView::OnKeyDown(unsigned nChar) {
     }
 }
 
+void CPelmarShuffleView::OnDropFiles(const std::vector<std::string>& paths, bool add) {
+    if (paths.empty() || (add && !CanAddText())) {
+        return;
+    }
+    // Of several, once the first is shown, which says what it says of it first.
+    CTextSession::Ended ended;
+    if (paths.size() > 1) {
+        ended = [this, notice = OneTextAtATime(paths, add)](bool) { ShowNotice(notice); };
+    }
+    if (add) {
+        AddText(paths.front(), std::move(ended));
+    } else {
+        m_session.Open(paths.front(), std::move(ended));
+    }
+}
+
+void CPelmarShuffleView::dragEnterEvent(QDragEnterEvent* event) {
+    event->setAccepted(!DraggedFiles(*event->mimeData()).empty());
+}
+
+void CPelmarShuffleView::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    // Once the drag has ended: the load may end in a message box.
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths = DraggedFiles(*event->mimeData()),
+         add = event->modifiers().testFlag(Qt::ControlModifier)] {
+            Guarded([&] { OnDropFiles(paths, add); });
+        },
+        Qt::QueuedConnection);
+}
+
 void CPelmarShuffleView::HoverChanged(bool hit) {
     // The words the reader turned to take the notice's place; a tick leaves it.
     if (hit) {
@@ -207,9 +273,7 @@ void CPelmarShuffleView::Changed(bool changed, const CRect* picturePart) {
     if (QAccessible::isActive()) {
         m_announce.Changed();
     }
-    if (m_watcher) {
-        m_watcher();
-    }
+    emit explorationChanged();
 }
 
 void CPelmarShuffleView::AnnounceLine() {
@@ -222,6 +286,24 @@ void CPelmarShuffleView::AnnounceLine() {
     QAccessible::updateAccessibility(&event);
 }
 
+void CPelmarShuffleView::ShowNotice(const QString& text) {
+    m_strNotice = text;
+    SetTimer(NOTICE_TIMER_ID, kNoticePeriod);
+    RedrawWindow();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CPelmarShuffleView::HideNotice() {
+    KillTimer(NOTICE_TIMER_ID);
+    if (!m_strNotice.isEmpty()) {
+        m_strNotice.clear();
+        RedrawWindow();
+    }
+}
+
 void CPelmarShuffleView::OnEditCopy() {
     QGuiApplication::clipboard()->setText(ToQString(m_pExploration->CopiedText()));
 }
@@ -232,5 +314,151 @@ void CPelmarShuffleView::OnEscape() {
     }
     if (CWnd* main = AfxGetMainWnd(); main != nullptr) {
         main->PostClose();
+    }
+}
+
+void CPelmarShuffleView::ShowPage(int page) {
+    PageChanged(m_pExploration->ShowPage(page));
+}
+
+void CPelmarShuffleView::ShowOccurrence(std::size_t position) {
+    const int page = m_pExploration->Page();
+    m_pExploration->ShowOccurrence(position);
+    HoveredFrom(page);
+}
+
+void CPelmarShuffleView::FindWord(const QString& query) {
+    const int page = m_pExploration->Page();
+    if (!m_pExploration->FindWord(query.toUtf8().toStdString())) {
+        QMessageBox::information(this, "Find Word",
+                                 QString("\u201C%1\u201D is not in the text.").arg(query));
+        return;
+    }
+    HoveredFrom(page);
+}
+
+QString CPelmarShuffleView::PageName() const {
+    if (m_bStartText && m_pExploration->Page() == 0) {
+        return {};
+    }
+    return ToQString(PageOfPages(m_pExploration->Page(), m_pExploration->PageCount()));
+}
+
+void CPelmarShuffleView::OnGoToPage() {
+    if (const auto page =
+            AskForPage(this, m_pExploration->Page() + 1, m_pExploration->PageCount())) {
+        ShowPage(*page - 1);
+    }
+}
+
+void CPelmarShuffleView::OnFindWord() {
+    if (const auto query = AskForWord(this)) {
+        FindWord(*query);
+    }
+}
+
+void CPelmarShuffleView::OnFindNext(bool forward) {
+    const int page = m_pExploration->Page();
+    if (!m_pExploration->FindNext(forward)) {
+        OnFindWord();
+        return;
+    }
+    HoveredFrom(page);
+}
+
+void CPelmarShuffleView::HoveredFrom(int page) {
+    if (m_pExploration->Page() != page) {
+        PageChanged(true);
+    } else {
+        Changed(true);
+    }
+}
+
+void CPelmarShuffleView::PageChanged(bool changed) {
+    if (!changed) {
+        return;
+    }
+    UpdateTitle();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    Changed(true);
+}
+
+void CPelmarShuffleView::UpdateTitle() {
+    QWidget* frame = window();
+    if (m_strProgram.isEmpty()) {
+        m_strProgram = frame->windowTitle();
+    }
+    frame->setWindowTitle(
+        PageName().isEmpty()
+            ? m_strProgram
+            : ToQString(PageTitle(TextsName(m_pExploration->Corpus()).toStdString(),
+                                  m_pExploration->Page(), m_pExploration->PageCount(),
+                                  m_strProgram.toStdString())));
+}
+
+void CPelmarShuffleView::SetZoom(double zoom) {
+    m_zoom = zoom;
+    RedrawWindow();
+}
+
+void CPelmarShuffleView::SetFitToWindow(bool fit) {
+    m_bFitToWindow = fit;
+    RedrawWindow();
+}
+
+CPictureGeometry CPelmarShuffleView::Geometry() const {
+    return m_bFitToWindow ? CPictureGeometry::Fitted(size()) : CPictureGeometry::Zoomed(m_zoom);
+}
+
+const QImage* CPelmarShuffleView::Picture() const {
+    return m_pMemDC != nullptr ? &m_pMemDC->Picture() : nullptr;
+}
+
+void CPelmarShuffleView::OnFileSavePicture() {
+    if (m_pMemDC == nullptr) {
+        RedrawWindow();
+    }
+    if (m_pMemDC != nullptr) {
+        // The picture as it stands now: the words go on moving while the dialog is open.
+        AskAndSavePicture(this, m_pMemDC->Picture(),
+                          SvgPicture(size(), logicalDpiY(), Geometry().ToWindow(),
+                                     [this](CDC& dc) { DrawPicture(dc); }));
+    }
+}
+
+bool CPelmarShuffleView::OnEraseBkgnd(CPaintDC* /*pDC*/) {
+    return true;
+}
+
+void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
+    if (m_pMemDC == nullptr) {
+        m_pMemDC = std::make_unique<CMemDC>(*this);
+    }
+    {
+        const CRect& part = pDC->PaintRect();
+        const bool whole =
+            part.left <= 0 && part.top <= 0 && part.right >= width() && part.bottom >= height();
+        // A whole paint shows whatever the next tick was to show whole.
+        m_bRepaintWhole = m_bRepaintWhole && !whole;
+        const CMemDC::CPicture picture =
+            m_pMemDC->BeginPicture(Geometry().ToWindow(), whole ? nullptr : &part);
+        DrawPicture(*m_pMemDC);
+    }
+    pDC->BitBlt(*m_pMemDC);
+    if (!m_strNotice.isEmpty()) {
+        pDC->DrawNotice(m_strNotice);
+    }
+}
+
+void CPelmarShuffleView::DrawPicture(CDC& dc) {
+    const CPictureGeometry geometry = Geometry();
+    dc.FillSolidRect(geometry.WindowRect(size()), kBackground);
+    DrawExploration(dc, *m_pExploration);
+    // Words that slid beyond the picture stay out of the white around it.
+    for (const CRect& margin : geometry.Margins(size())) {
+        dc.FillSolidRect(margin, kBackground);
     }
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFontDatabase>
-#include <QList>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -16,7 +14,8 @@
 #include "view/AnnounceThrottle.h"
 #include "view/Commands.h"
 #include "view/PictureGeometry.h"
-#include "view/TextLoader.h"
+#include "view/TextNotices.h"
+#include "view/TextSession.h"
 
 struct CGivenText;
 class QImage;
@@ -26,9 +25,12 @@ inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
 inline constexpr unsigned NOTICE_TIMER_ID = 70;
 
 // The window in which a text is shown and explored. It owns the exploration of the
-// shown text, the off-screen picture, the zoom and the fit; each handler hands its
-// event to the exploration and repaints when that says the picture changed.
+// shown text, the off-screen picture, the zoom and the fit, and the session that
+// reads texts; each handler hands its event to the exploration, or to the session, and
+// repaints when that says the picture changed.
 class CPelmarShuffleView : public CView {
+    Q_OBJECT
+
 public:
     // given, when not null, names the text to load in place of locating one; it must
     // outlive the view's creation.
@@ -39,9 +41,9 @@ public:
     // False, with the view unchanged, for a text that cannot be opened or whose load
     // was cancelled; a read error raises, and the view is unchanged too.
     bool LoadText(const std::string& path);
-    // Reads the text at path under the view's rule and lays out its first page,
-    // waiting for it, with the progress window if that takes long: for start-up, when
-    // no window shows yet.
+    // Reads the text at path under the session's next options and lays out its first
+    // page, waiting for it, with the progress window if that takes long: for start-up,
+    // when no window shows yet.
     CLoadedText ReadText(const std::string& path);
     // Shows what ReadText gave, as LoadText does.
     bool ShowLoaded(CLoadedText loaded);
@@ -50,55 +52,44 @@ public:
     void ClearLines();
     void Reshuffle(CPlacedWord* word, CRandom& random = ProcessRandom());
 
-    // The rule by which the next text is cut into words. At creation, the remembered
-    // setting can turn Unicode letters on, never off.
-    void SetWordRule(EWordRule rule) { m_eRule = rule; }
-    EWordRule WordRule() const { return m_eRule; }
-    // The encoding, one of the known ones, that Unicode letters read the next text in;
-    // empty: as its head tells. At creation, the remembered one fills an empty one.
-    void SetEncoding(std::string encoding) { m_strEncoding = std::move(encoding); }
-    const std::string& Encoding() const { return m_strEncoding; }
+    // What reads the texts, and how the next one is read.
+    CTextSession& Session() { return m_session; }
+    const CTextSession& Session() const { return m_session; }
+    // The session's next options, by part: the rule, the encoding (empty: as the text's
+    // head tells) and the words of context. At creation the remembered settings can
+    // turn Unicode letters on, never off, and fill what nobody set.
+    void SetWordRule(EWordRule rule) { m_session.SetRule(rule); }
+    EWordRule WordRule() const { return m_session.Next().rule; }
+    void SetEncoding(std::string encoding) { m_session.SetEncoding(std::move(encoding)); }
+    const std::string& Encoding() const { return m_session.Next().encoding; }
+    void SetContextWords(int words) { m_session.SetContext(words); }
+    int ContextWords() const { return m_session.Next().context; }
     // Loads the text at path under rule in the background, in place of any load under
     // way, while the shown text goes on being explored; then shows it with no word
     // hovered. When it cannot be loaded, a message box says why and nothing changes;
     // when the load is cancelled, nothing changes either. ended, if given, hears
     // whether it was shown, unless the load was cancelled.
-    void OpenText(const std::string& path, EWordRule rule,
-                  std::function<void(bool shown)> ended = {});
+    void OpenText(const std::string& path, EWordRule rule, CTextSession::Ended ended = {}) {
+        m_session.Open(path, rule, std::move(ended));
+    }
     // Adds the text at path to the shown text's model as a text of its own, read as
     // OpenText reads, in the background; the pages stay the first text's, and the page
     // shown stays. ended hears whether it was added, as for OpenText.
-    void AddText(const std::string& path, std::function<void(bool added)> ended = {});
-    // Add Text (Ctrl+Shift+T): asks for a text file and adds it. Nothing while the
-    // model holds as many texts as it can.
-    void OnAddText();
+    void AddText(const std::string& path, CTextSession::Ended ended = {}) {
+        m_session.Add(*m_pExploration, path, std::move(ended));
+    }
+    // Whether the model holds fewer texts than it can.
     bool CanAddText() const;
-    // Remove Added Texts: the first text's model alone again, the page kept.
-    void OnRemoveAddedTexts();
-    // Context: neighbours drawn from words of context (1 to MAX_CONTEXT_WORDS), counted
-    // first in the background where they are not yet; remembered once they are in use.
-    void OnContext(int words);
-    // How many words of context the next text is loaded with. At creation the
-    // remembered setting gives it, unless a caller set it.
-    void SetContextWords(int words) { m_nContext = words; }
-    int ContextWords() const { return m_nContext; }
-    // The file names of the texts in the model, "a.txt + b.txt".
-    QString TextsName() const;
-    // Whether a text is being loaded by OpenText.
-    bool Loading() const { return m_loader.Loading(); }
-    // Open Text (Ctrl+T): asks for a text file and opens it.
+    // Whether a text is being loaded.
+    bool Loading() const { return m_session.Loading(); }
+    // Open Text (Ctrl+T) and Add Text (Ctrl+Shift+T): ask for a text file and open or
+    // add it. Adding asks nothing while the model holds as many texts as it can.
     void OnOpenText();
-    // Unicode Letters: the shown text again under the other rule, remembered.
-    void OnUnicodeLetters();
-    // An encoding from the Encoding menu (empty: Automatic): the shown text again under
-    // Unicode letters, read in it; both remembered.
-    void OnEncoding(std::string encoding);
+    void OnAddText();
 
     // Shows exploration, made on this view, in place of the current one, keeping the
     // reader's modes; what the next text is read by becomes its rule. A notice says
-    // when Unicode letters read the text as Windows-1252 or show words of a script no
-    // installed font has, or when the byte rule misreads it and Unicode letters would
-    // read it.
+    // how the text was read where that is worth saying (CTextNotices).
     void Show(std::unique_ptr<CExploration> exploration);
     const CExploration& Exploration() const { return *m_pExploration; }
     const CWordTable& Words() const { return m_pExploration->Words(); }
@@ -134,8 +125,10 @@ public:
     // Empty on the first page of the text the program started with; else the page
     // as a reader hears it, "page 3 of 14".
     QString PageName() const;
-    // Told after every change of the picture, the page or the text.
-    void SetChangeWatcher(std::function<void()> watcher) { m_watcher = std::move(watcher); }
+
+signals:
+    // After every change of the picture, the page or the text.
+    void explorationChanged();
 
 protected:
     // Starts the shuffle timer and has the text located and loaded; -1 without a text.
@@ -159,23 +152,17 @@ protected:
 
 private:
     // What follows a change to the exploration: a repaint, of the window or only of
-    // the part that shows picturePart, and the watchers told.
+    // the part that shows picturePart, and the listeners told.
     void Changed(bool changed, const CRect* picturePart = nullptr);
     // After the pointer or a key moved the hover: a word hit hides the notice.
     void HoverChanged(bool hit);
-    // Whether a corpus built has the shown one's first text, whose page then stays.
-    enum class EFirstText { New, Same };
-    // Runs job in the background and shows the corpus it builds, as OpenText tells of
-    // the text at path. label names the work.
-    void Make(QString label, const std::string& path, EFirstText first, CCorpusJob job,
-              std::function<void(bool shown)> ended = {});
+    // Shows what the session built; one of the shown first text keeps the page.
+    void ShowBuilt(std::unique_ptr<CExploration> exploration, CTextSession::EFirstText first);
     // Readies the font machinery, the font database and the words' face, while a text
     // loads: measuring its first page would otherwise wait for it.
     void WarmFonts();
     void AnnounceLine();
     void HideNotice();
-    // Tells, in a notice, how the shown text was read where that is worth saying.
-    void TellOfText();
     void DrawPicture(CDC& dc);
     void OnEditCopy();
     // F1: focus mode on or off, shown by the next tick.
@@ -197,9 +184,6 @@ private:
 
     CGivenText* m_pGivenText;
     std::unique_ptr<CExploration> m_pExploration;  // never null
-    EWordRule m_eRule = EWordRule::Bytes;
-    std::string m_strEncoding;
-    int m_nContext = 0;  // 0 until creation gives the remembered one
     double m_zoom = 1;
     bool m_bFitToWindow = false;
     bool m_bRepaintWhole = false;      // the next tick paints the whole picture, not a band
@@ -207,12 +191,10 @@ private:
     CAnnounceThrottle m_announce;
     QString m_strAnnounced;
     QString m_strNotice;
-    // The scripts without a font that a notice has named.
-    QList<QFontDatabase::WritingSystem> m_toldUncovered;
+    CTextNotices m_notices;
     bool m_bCreated = false;
     bool m_bStartText = false;  // the text the program started with is shown
     QString m_strProgram;       // the frame's own title
-    std::function<void()> m_watcher;
     // Last, so that no load outlives the view.
-    CTextLoader m_loader{*this};
+    CTextSession m_session;
 };

@@ -27,9 +27,10 @@ QString CViewAccessible::text(QAccessible::Text t) const {
         case QAccessible::Description: {
             const auto& view = static_cast<const CPelmarShuffleView&>(*widget());
             // Texts cut up together are named, the first first.
-            QString description = view.Exploration().Paths().size() > 1
-                                      ? QString("Texts: %1. ").arg(view.TextsName())
-                                      : QString();
+            QString description =
+                view.Exploration().Paths().size() > 1
+                    ? QString("Texts: %1. ").arg(TextsName(view.Exploration().Corpus()))
+                    : QString();
             if (!view.Notice().isEmpty()) {
                 description += view.Notice() + ' ';
             }

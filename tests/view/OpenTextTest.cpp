@@ -284,12 +284,12 @@ TEST_F(OpenTextTest, UnicodeLettersLoadTheShownTextAgainUnderTheOtherRule) {
     TestView view;
     Open(view, "Привет, мир! Don’t STOP");
     EXPECT_THAT(Texts(view), ElementsAre("don", "t", "stop"));
-    view.OnUnicodeLetters();
+    view.SendCommand(ID_VIEW_UNICODE);
     WaitForLoad(view);
     EXPECT_EQ(view.WordRule(), EWordRule::Unicode);
     EXPECT_THAT(Texts(view), ElementsAre("привет", "мир", "don't", "stop"));
     EXPECT_EQ(g_nTotalWords, 4);
-    view.OnUnicodeLetters();
+    view.SendCommand(ID_VIEW_UNICODE);
     WaitForLoad(view);
     EXPECT_EQ(view.WordRule(), EWordRule::Bytes);
     EXPECT_THAT(Texts(view), ElementsAre("don", "t", "stop"));
@@ -298,7 +298,7 @@ TEST_F(OpenTextTest, UnicodeLettersLoadTheShownTextAgainUnderTheOtherRule) {
     std::filesystem::remove("Pelmar.txt");
     ModalScript script(
         {ExpectMessage("Cannot load the text \"Pelmar.txt\": No such file or directory.")});
-    view.OnUnicodeLetters();
+    view.SendCommand(ID_VIEW_UNICODE);
     EXPECT_TRUE(QTest::qWaitFor([&script] { return script.Done(); }));
     EXPECT_EQ(view.WordRule(), EWordRule::Bytes);
     EXPECT_THAT(Texts(view), ElementsAre("don", "t", "stop"));

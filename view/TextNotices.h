@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFontDatabase>
+#include <QList>
+#include <QString>
+
+class CExploration;
+
+// What the window says of a text just shown, for a few seconds: how it was read, and
+// what would read it better. A script without a font is named once a run.
+class CTextNotices {
+public:
+    // The notice for shown, empty when nothing is worth saying.
+    QString Of(const CExploration& shown);
+
+private:
+    // The scripts without a font that a notice has named.
+    QList<QFontDatabase::WritingSystem> m_toldUncovered;
+};
