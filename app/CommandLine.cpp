@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
-#include "loader/TextEncoding.h"
+#include <string_view>
 
 namespace {
 CCommandLine Error(std::string message) {
@@ -13,58 +13,43 @@ CCommandLine Error(std::string message) {
 }  // namespace
 
 CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    const std::vector<std::string_view> views(args.begin(), args.end());
     CCommandLine line;
     bool optionsEnded = false;
     bool haveDocument = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (!optionsEnded && arg == "--") {
+        if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+            if (haveDocument) {
+                return Error("only one file can be opened, but '" + arg + "' is a second");
+            }
+            line.documentFile = arg;
+            haveDocument = true;
+        } else if (arg == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+        } else if (arg == "--help" || arg == "-h") {
             line.action = CCommandLine::Action::Help;
             return line;
-        } else if (!optionsEnded && arg == "--version") {
+        } else if (arg == "--version") {
             line.action = CCommandLine::Action::Version;
             return line;
-        } else if (!optionsEnded && arg == "--text") {
+        } else if (arg == "--text") {
             if (++i == args.size()) {
                 return Error("option '--text' needs a file name");
             }
             line.textFile = args[i];
-        } else if (!optionsEnded && arg.starts_with("--text=")) {
+        } else if (arg.starts_with("--text=")) {
             line.textFile = arg.substr(7);
-        } else if (!optionsEnded && arg == "--explore") {
+        } else if (arg == "--explore") {
             line.explore = true;
-        } else if (!optionsEnded && arg == "--unicode") {
-            line.unicodeLetters = true;
-        } else if (!optionsEnded && (arg == "--encoding" || arg.starts_with("--encoding="))) {
-            if (arg == "--encoding" && ++i == args.size()) {
-                return Error("option '--encoding' needs the name of an encoding");
-            }
-            const std::string name = arg == "--encoding" ? args[i] : arg.substr(11);
-            line.encoding = KnownEncoding(name);
-            if (line.encoding.empty()) {
-                return Error("unknown encoding '" + name + "'; the known ones are " +
-                             KnownEncodingList());
-            }
-            // Only Unicode letters read a text through an encoding.
-            line.unicodeLetters = true;
-        } else if (!optionsEnded && (arg == "--context" || arg.starts_with("--context="))) {
-            if (arg == "--context" && ++i == args.size()) {
-                return Error("option '--context' needs a number of words: 1, 2 or 3");
-            }
-            const std::string words = arg == "--context" ? args[i] : arg.substr(10);
-            if (words != "1" && words != "2" && words != "3") {
-                return Error("context of '" + words + "' words; it is 1, 2 or 3");
-            }
-            line.context = words[0] - '0';
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            return Error("unknown option '" + arg + "'");
-        } else if (haveDocument) {
-            return Error("only one file can be opened, but '" + arg + "' is a second");
         } else {
-            line.documentFile = arg;
-            haveDocument = true;
+            try {
+                if (!ReadSharedOption(views, i, line.read)) {
+                    return Error("unknown option '" + arg + "'");
+                }
+            } catch (const CReadOptionError& error) {
+                return Error(error.what());
+            }
         }
     }
     if (line.textFile && line.textFile->empty()) {
@@ -84,7 +69,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage() {
     return "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--text TEXT]\n"
            "                     [FILE]\n"
-           "   or: pelmarshuffle [--unicode] [--encoding NAME] [--context N] --explore [TEXT]\n"
+           "   or: pelmarshuffle [--unicode] [--encoding NAME] [--context N] --explore\n"
+           "                     [TEXT]\n"
            "Shows the first 440 words of a text in a window, each sized by how often it\n"
            "occurs. While the pointer rests on a word, its neighbours are drawn again and\n"
            "again from the words that stood before and after it in the text.\n"
@@ -96,10 +82,8 @@ std::string Usage() {
            "  --unicode     words are letters of any script (UTF-8, or UTF-16 with a\n"
            "                byte-order mark) instead of A to Z alone\n"
            "  --encoding NAME\n"
-           "                Unicode letters, with the text read in the encoding NAME:\n"
-           "                UTF-8, UTF-16LE, UTF-16BE, Windows-1252, ISO-8859-1 to -11,\n"
-           "                ISO-8859-13 to -15, KOI8-R, Windows-1251, Shift_JIS, GB18030,\n"
-           "                Big5 or EUC-KR\n"
+           "                " +
+           EncodingUsage(16) +
            "  --context N   draw each neighbour from the N words (1, 2 or 3) that the\n"
            "                hovered word makes with the words shown beside it, as far as\n"
            "                the text had them (default: the menu's last choice, else 1)\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "explore/ReadOptionArgs.h"
+
 // What the command line asks for.
 struct CCommandLine {
     enum class Action { Run, Help, Version, Error };
@@ -13,9 +15,7 @@ struct CCommandLine {
     Action action = Action::Run;
     std::optional<std::string> textFile;  // --text FILE, or FILE after --explore
     std::string documentFile;             // FILE, opened as the document
-    bool unicodeLetters = false;          // --unicode, or --encoding
-    std::string encoding;                 // --encoding NAME: a known encoding, or empty
-    int context = 0;                      // --context N: 1 to 3; 0: the remembered one
+    CReadOptionArgs read;                 // --unicode, --encoding NAME, --context N
     bool explore = false;                 // --explore
     std::string error;                    // for Action::Error, one plain sentence
 };

@@ -72,8 +72,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(handler);
     LimitFontMessages();
     QApplication::setWindowIcon(ProgramIcon());
+    const CReadOptions& read = line.read.options;
+    // Without --context, 0 leaves the remembered one in force.
     CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile),
-                          line.unicodeLetters, line.explore, line.encoding, line.context);
+                          read.rule == EWordRule::Unicode, line.explore, read.encoding,
+                          line.read.contextGiven ? read.context : 0);
     const int status = app.Run();
     if (const std::string failure = app.TextFailure(); !failure.empty()) {
         std::cerr << "pelmarshuffle: cannot load '" << *line.textFile << "': " << failure << '\n';

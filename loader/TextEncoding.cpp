@@ -7,15 +7,41 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
 
 namespace {
+// The number after a name's last hyphen ("ISO-8859-11": 11); none when something else
+// follows it.
+std::optional<int> NameNumber(std::string_view name) {
+    const std::size_t hyphen = name.rfind('-');
+    if (hyphen == std::string_view::npos) {
+        return std::nullopt;
+    }
+    int number = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + hyphen + 1, end, number);
+    if (error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// Whether next is the name after name in a numbered series: "ISO-8859-10" after
+// "ISO-8859-9".
+bool NumberedNext(std::string_view name, std::string_view next) {
+    const std::optional<int> number = NameNumber(name);
+    return number && NameNumber(next) == *number + 1 &&
+           name.substr(0, name.rfind('-')) == next.substr(0, next.rfind('-'));
+}
+
 bool IsUtf8(std::string_view bytes) {
     const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const auto length = static_cast<std::int32_t>(bytes.size());
@@ -65,10 +91,26 @@ std::string_view KnownEncoding(std::string_view name) {
 }
 
 std::string KnownEncodingList() {
-    std::string list;
-    for (const std::string_view known : KNOWN_ENCODINGS) {
-        list += list.empty() ? "" : ", ";
-        list += known;
+    std::vector<std::string> names;
+    for (std::size_t first = 0; first < KNOWN_ENCODINGS.size();) {
+        std::size_t last = first;
+        while (last + 1 < KNOWN_ENCODINGS.size() &&
+               NumberedNext(KNOWN_ENCODINGS[last], KNOWN_ENCODINGS[last + 1])) {
+            ++last;
+        }
+        if (last - first >= 2) {
+            const std::string_view end = KNOWN_ENCODINGS[last];
+            names.push_back(std::string(KNOWN_ENCODINGS[first]) + " to " +
+                            std::string(end.substr(end.rfind('-'))));
+        } else {
+            names.insert(names.end(), KNOWN_ENCODINGS.begin() + first,
+                         KNOWN_ENCODINGS.begin() + last + 1);
+        }
+        first = last + 1;
+    }
+    std::string list = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        list += (i + 1 == names.size() ? " or " : ", ") + names[i];
     }
     return list;
 }

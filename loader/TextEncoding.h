@@ -23,7 +23,9 @@ inline constexpr std::array<std::string_view, 25> KNOWN_ENCODINGS = {
 // hyphens and underscores ("utf8", "shift-jis"); empty for none.
 std::string_view KnownEncoding(std::string_view name);
 
-// The known encodings' names, separated by commas, for a message.
+// The known encodings' names for a message or a usage text, in their order, separated
+// by commas and the last by "or"; a series of three or more numbered names is written
+// as its first and last ("ISO-8859-1 to -11").
 std::string KnownEncodingList();
 
 // The encoding that Unicode letters, told none, read a text that begins with head in:

@@ -8,16 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "loader/TextEncoding.h"
+#include "explore/ReadOptionArgs.h"
+#include "loader/ReadWords.h"
 #include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
 #include "model/WordTable.h"
 #include "words/WordsError.h"
 
 namespace {
-
-// The longest context a walk draws after.
-constexpr std::uint64_t kMaxContext = 3;
 
 // A whole number from least to most; else an error that says option needs what.
 std::uint64_t ParseWhole(std::string_view option, std::string_view text, std::uint64_t least,
@@ -63,10 +61,10 @@ void SetOutput(CWordsOptions& options, EWordsOutput output) {
 
 CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     CWordsOptions options;
+    CReadOptionArgs read;
     std::vector<std::string> paths;
     bool onlyFiles = false;
     bool hasWidth = false;
-    bool hasContext = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (onlyFiles || arg == "-" || !arg.starts_with('-')) {
@@ -76,6 +74,9 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             paths.emplace_back(arg);
             continue;
         }
+        if (ReadSharedOption(args, i, read)) {
+            continue;
+        }
         // "--walk N" and "--walk=N" alike.
         std::optional<std::string_view> value;
         if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
@@ -83,8 +84,7 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             arg = arg.substr(0, equals);
         }
         const bool takesValue = arg == "--walk" || arg == "--from" || arg == "--seed" ||
-                                arg == "--page" || arg == "--contexts" || arg == "--width" ||
-                                arg == "--encoding" || arg == "--context";
+                                arg == "--page" || arg == "--contexts" || arg == "--width";
         if (value && !takesValue) {
             throw CWordsError("option '" + std::string(arg) + "' takes no value");
         }
@@ -128,22 +128,8 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
         } else if (arg == "--width") {
             options.m_nWidth = ParseWhole(arg, *value, 0, "a whole number of words");
             hasWidth = true;
-        } else if (arg == "--context") {
-            options.m_nContext =
-                static_cast<int>(ParseWhole(arg, *value, 1, "1, 2 or 3 words", kMaxContext));
-            hasContext = true;
         } else if (arg == "--csv") {
             SetOutput(options, EWordsOutput::Csv);
-        } else if (arg == "--unicode") {
-            options.m_bUnicode = true;
-        } else if (arg == "--encoding") {
-            options.m_strEncoding = KnownEncoding(*value);
-            if (options.m_strEncoding.empty()) {
-                throw CWordsError("unknown encoding '" + std::string(*value) +
-                                  "'; the known ones are " + KnownEncodingList());
-            }
-            // Only Unicode letters read a text through an encoding.
-            options.m_bUnicode = true;
         } else {
             throw CWordsError("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -154,7 +140,7 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     if (options.m_seed && options.m_output != EWordsOutput::Walk) {
         throw CWordsError("--seed needs --walk");
     }
-    if (hasContext && options.m_output != EWordsOutput::Walk) {
+    if (read.contextGiven && options.m_output != EWordsOutput::Walk) {
         throw CWordsError("--context needs --walk");
     }
     if (paths.size() > CWordTable::MAX_TEXTS) {
@@ -173,14 +159,23 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             "--by-count orders the rows, --tsv or --pairs, not --summary, --walk, "
             "--page, --contexts or --csv");
     }
+    options.m_read = std::move(read.options);
+    const bool unicode = options.m_read.rule == EWordRule::Unicode;
     if (options.m_from) {
-        options.m_from = FoldWord(*options.m_from, options.m_bUnicode);
+        options.m_from = FoldWord(*options.m_from, unicode);
     }
-    options.m_strWord = FoldWord(options.m_strWord, options.m_bUnicode);
+    // A word that the text's rule would not keep whole is in no text: most likely a
+    // FILE's name, its word left out.
+    if (options.m_output == EWordsOutput::Contexts &&
+        WordsOf(options.m_strWord, options.m_read.rule) !=
+            std::vector{FoldWord(options.m_strWord, unicode)}) {
+        throw CWordsError("--contexts needs a word, not '" + options.m_strWord + "'");
+    }
+    options.m_strWord = FoldWord(options.m_strWord, unicode);
     return options;
 }
 
-std::string_view UsageText() {
+std::string UsageText() {
     return R"(Usage: pelmarshuffle-words [--unicode] [--encoding NAME]
                            [--tsv | --pairs | --summary
                            | --walk N [--from WORD] [--seed N] [--context N]
@@ -226,12 +221,9 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
                   with a byte-order mark), cut by Unicode word boundaries,
                   lower-cased and normalised (NFC); without it, only A to Z,
                   the apostrophe and the hyphen make words
-  --encoding NAME Unicode letters, with the text read in the encoding NAME:
-                  UTF-8, UTF-16LE, UTF-16BE, Windows-1252, ISO-8859-1 to -11,
-                  ISO-8859-13 to -15, KOI8-R, Windows-1251, Shift_JIS,
-                  GB18030, Big5 or EUC-KR (without it, as the text's
-                  byte-order mark or bytes tell)
-  -h, --help      print this help and exit
+  --encoding NAME )" +
+           EncodingUsage(18, " (without it, as the text's byte-order mark or bytes tell)") +
+           R"(  -h, --help      print this help and exit
   --version       print the version and exit
 
 Exit status: 0 on success, 2 on any error (the cause goes to standard error),

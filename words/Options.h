@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "explore/ReadOptions.h"
+
 // What the companion prints of a text.
 enum class EWordsOutput { Rows, Tsv, Pairs, Summary, Walk, Page, Contexts, Csv, Help, Version };
 
@@ -16,22 +18,23 @@ struct CWordsOptions {
     // One model of them all, at most CWordTable::MAX_TEXTS; "-", standard input, once.
     std::vector<std::string> m_paths = {"Pelmar.txt"};
     std::uint64_t m_nWalkLength = 0;      // with Walk: at least 1
-    int m_nContext = 1;                   // with Walk: the words each next one follows, 1 to 3
     std::optional<std::string> m_from;    // with Walk: the first word, made as the text's are
     std::optional<std::uint32_t> m_seed;  // with Walk: the generator's start
     std::uint64_t m_nPage = 0;            // with Page: from 1
     std::string m_strWord;                // with Contexts: made as the text's words are
     std::uint64_t m_nWidth = 8;           // with Contexts: words either side
     bool m_bByCount = false;              // with Rows, Tsv, Pairs: largest count first
-    bool m_bUnicode = false;              // words of Unicode letters instead of ASCII bytes
-    std::string m_strEncoding;            // with Unicode letters: a known encoding, or empty
+    // The word rule and encoding the texts are read with; with Walk, its context is the
+    // words each next one follows.
+    CReadOptions m_read;
 };
 
 // Reads the arguments after the program's name. --help and --version end the
-// reading where they stand. Raises CWordsError for anything it cannot use.
+// reading where they stand. Raises CWordsError, or CReadOptionError for the options
+// the window program takes too, for anything it cannot use.
 CWordsOptions ParseOptions(std::span<const std::string_view> args);
 
 // The text that --help prints.
-std::string_view UsageText();
+std::string UsageText();
 
 inline constexpr std::string_view WORDS_VERSION = "pelmarshuffle-words 1.0";

@@ -48,12 +48,14 @@ void Hint(const std::string& path, const CWordsOptions& options, const CWordTabl
     }
     const std::string text = DescribeText(path);
     if (FileIsNotAText(path)) {
-        err << "pelmarshuffle-words: " << text << ": " << NOT_A_TEXT << '\n';
-    } else if (options.m_bUnicode) {
+        err << "pelmarshuffle-words: " << text << ": " << NOT_A_TEXT << '
+';
+    } else if (options.m_read.rule == EWordRule::Unicode) {
         if (const std::string_view told = FileHeadEncoding(path);
-            options.m_strEncoding.empty() && !told.empty()) {
+            options.m_read.encoding.empty() && !told.empty()) {
             err << "pelmarshuffle-words: " << text << ": " << NotUtf8Notice(told)
-                << " --encoding chooses another.\n";
+                << " --encoding chooses another.
+                   ";
         }
     } else if (words.Entries().empty() && FileHasUnicodeWords(path)) {
         err << "pelmarshuffle-words: " << text
@@ -83,11 +85,11 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
     // need the words in order.
     const bool inOrder = options.m_output == EWordsOutput::Page ||
                          options.m_output == EWordsOutput::Contexts ||
-                         (options.m_output == EWordsOutput::Walk && options.m_nContext > 1) ||
+                         (options.m_output == EWordsOutput::Walk && options.m_read.context > 1) ||
                          (options.m_output == EWordsOutput::Tsv && paths.size() > 1);
     std::vector<CWordSequence> sequences;
-    LoadTexts(paths, words, terminal, options.m_bUnicode ? EWordRule::Unicode : EWordRule::Bytes,
-              inOrder ? &sequences : nullptr, options.m_strEncoding);
+    LoadTexts(paths, words, terminal, options.m_read.rule, inOrder ? &sequences : nullptr,
+              options.m_read.encoding);
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
         case EWordsOutput::Tsv: {
@@ -105,7 +107,7 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             const CWordEntry& start = WalkStart(words, options.m_from, DescribeTexts(paths));
             std::vector<CSequenceContexts> contexts;
             const std::vector<const CWordSequence*> texts = PointersTo(sequences);
-            for (int n = 2; n <= options.m_nContext; ++n) {
+            for (int n = 2; n <= options.m_read.context; ++n) {
                 contexts.emplace_back(n, texts);
             }
             // Without a seed the walk draws from the process's one sequence, as the

@@ -8,8 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
-
-#include "loader/TextEncoding.h"
+#include <utility>
 
 namespace {
 
@@ -59,29 +58,26 @@ TEST(CommandLineTest, ReadsTheTextTheDocumentAndTheQuestions) {
     }
 }
 
-TEST(CommandLineTest, UnicodeLettersAreAskedForByName) {
-    EXPECT_FALSE(ParseCommandLine({"--text", "mine.txt"}).unicodeLetters);
-    const CCommandLine line = ParseCommandLine({"doc", "--unicode", "--text=mine.txt"});
+// The values of the options shared with the companion, and their errors, are in
+// SharedOptionsTest; here, how they stand among the window's own.
+TEST(CommandLineTest, TheSharedOptionsStandAmongTheWindowsOwn) {
+    EXPECT_EQ(ParseCommandLine({"--text", "mine.txt"}).read.options.rule, EWordRule::Bytes);
+    const CCommandLine line =
+        ParseCommandLine({"doc", "--unicode", "--text=mine.txt", "--encoding", "big5"});
     EXPECT_EQ(line.action, Action::Run);
-    EXPECT_TRUE(line.unicodeLetters);
+    EXPECT_EQ(line.read.options.rule, EWordRule::Unicode);
+    EXPECT_EQ(line.read.options.encoding, "Big5");
+    EXPECT_EQ(line.textFile, "mine.txt");
     EXPECT_EQ(line.documentFile, "doc");
     EXPECT_EQ(ParseCommandLine({"--", "--unicode"}).documentFile, "--unicode");
-    EXPECT_EQ(ParseCommandLine({"--unicode=yes"}).action, Action::Error);
-}
-
-TEST(CommandLineTest, AnEncodingIsOneOfTheKnownOnesAndTurnsUnicodeLettersOn) {
-    const CCommandLine line = ParseCommandLine({"--encoding", "windows1251", "--text", "a.txt"});
-    EXPECT_EQ(line.action, Action::Run);
-    EXPECT_EQ(line.encoding, "Windows-1251");
-    EXPECT_TRUE(line.unicodeLetters);
-    EXPECT_EQ(ParseCommandLine({"--encoding=Big5"}).encoding, "Big5");
-    EXPECT_EQ(ParseCommandLine({"--unicode"}).encoding, "");
-    const CCommandLine unknown = ParseCommandLine({"--encoding", "EBCDIC"});
-    EXPECT_EQ(unknown.action, Action::Error);
-    EXPECT_EQ(unknown.error,
-              "unknown encoding 'EBCDIC'; the known ones are " + KnownEncodingList());
-    EXPECT_EQ(ParseCommandLine({"--encoding"}).error,
-              "option '--encoding' needs the name of an encoding");
+    EXPECT_EQ(ParseCommandLine({"--", "--unicode"}).read.options.rule, EWordRule::Bytes);
+    // Without --context the remembered one holds.
+    EXPECT_FALSE(ParseCommandLine({"--text", "a.txt"}).read.contextGiven);
+    const CCommandLine context = ParseCommandLine({"--context", "3", "--text", "a.txt"});
+    EXPECT_TRUE(context.read.contextGiven);
+    EXPECT_EQ(context.read.options.context, 3);
+    EXPECT_EQ(context.textFile, "a.txt");
+    EXPECT_EQ(ParseCommandLine({"--context", "4", "doc"}).action, Action::Error);
 }
 
 struct Outcome {
@@ -101,20 +97,6 @@ Outcome RunProgram(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-TEST(CommandLineTest, AContextIsOneTwoOrThreeWords) {
-    EXPECT_EQ(ParseCommandLine({"--text", "a.txt"}).context, 0) << "the remembered one";
-    EXPECT_EQ(ParseCommandLine({"--context", "3", "--text", "a.txt"}).context, 3);
-    EXPECT_EQ(ParseCommandLine({"--context=1"}).context, 1);
-    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--context", "4"},
-                                                  {"--context=0"},
-                                                  {"--context", "two"},
-                                                  {"--context=22"},
-                                                  {"--context"}}) {
-        EXPECT_EQ(ParseCommandLine(wrong).action, Action::Error) << wrong.back();
-    }
-    EXPECT_EQ(ParseCommandLine({"--context", "4"}).error, "context of '4' words; it is 1, 2 or 3");
-}
-
 TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
     const std::string program =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(PELMAR_PROGRAM);
@@ -128,11 +110,13 @@ TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "pelmarshuffle 1.0\n");
 
-    const Outcome wrong = RunProgram(program + " --bogus");
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.output,
-              "pelmarshuffle: unknown option '--bogus'\n"
-              "Try 'pelmarshuffle --help' for more information.\n");
+    for (const auto& [args, error] : {std::pair{" --bogus", "unknown option '--bogus'"},
+                                      std::pair{" --context 5", "--context takes 1, 2 or 3"}}) {
+        const Outcome wrong = RunProgram(program + args);
+        EXPECT_EQ(wrong.status, 2) << args;
+        EXPECT_EQ(wrong.output, "pelmarshuffle: " + std::string(error) +
+                                    "\nTry 'pelmarshuffle --help' for more information.\n");
+    }
 
     // Standard output to a full device; standard error still to the pipe.
     for (const char* question : {" --help", " -h", " --version"}) {

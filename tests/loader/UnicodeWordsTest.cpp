@@ -345,8 +345,10 @@ TEST(TextEncodingTest, AnEncodingIsKnownByItsNameInAnySpelling) {
     for (const auto& [name, known] : cases) {
         EXPECT_EQ(KnownEncoding(name), known) << name;
     }
-    EXPECT_EQ(KnownEncodingList().substr(0, 26), "UTF-8, UTF-16LE, UTF-16BE,");
-    EXPECT_TRUE(KnownEncodingList().ends_with(", Big5, EUC-KR"));
+    // Numbered series shortened, the gap where ISO-8859-12 would be kept.
+    EXPECT_EQ(KnownEncodingList(),
+              "UTF-8, UTF-16LE, UTF-16BE, Windows-1252, ISO-8859-1 to -11, ISO-8859-13 to -15, "
+              "KOI8-R, Windows-1251, Shift_JIS, EUC-JP, GB18030, Big5 or EUC-KR");
 }
 
 // The head that decides the decoding is read first; the words read before an error

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/WordTable.h"
+#include "support/GeneratedText.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
 #include "support/SeveralTexts.h"
@@ -51,7 +52,7 @@ TEST_F(SeveralTextsTest, GeneratedTextsMatchTheReferenceOneByOneAndInBulk) {
 TEST_F(SeveralTextsTest, ATextPastTheLastIsRefusedAndChangesNothing) {
     Texts texts;
     for (int t = 0; t < CWordTable::MAX_TEXTS; ++t) {
-        texts.push_back({"a", "b" + std::to_string(t)});
+        texts.push_back({"a", NumberedWord(t)});
     }
     CWordTable table;
     AddTexts(table, texts, false);

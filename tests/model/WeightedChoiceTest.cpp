@@ -10,6 +10,7 @@
 
 #include "model/Random.h"
 #include "model/WordEntry.h"
+#include "support/GeneratedText.h"
 #include "support/ModelGlobals.h"
 
 namespace {
@@ -69,7 +70,7 @@ protected:
     static std::vector<std::pair<std::string, int>> EqualLinks(int n) {
         std::vector<std::pair<std::string, int>> links;
         for (int i = 0; i < n; ++i) {
-            links.emplace_back("w" + std::to_string(i), 1);
+            links.emplace_back(NumberedWord(i), 1);
         }
         return links;
     }
@@ -110,7 +111,7 @@ TEST_F(WeightedChoiceTest, EqualLinksShareTheDrawsAndTiesGoToTheEarlierLink) {
     EXPECT_EQ(EntryWithSuccessors(EqualLinks(10)).NeighbourForDraw(LINK_SUCC, CRandom::MAX_DRAW),
               nullptr);
     for (int i = 0; i < 10; ++i) {
-        const int share = ten.at("w" + std::to_string(i));
+        const int share = ten.at(NumberedWord(i));
         EXPECT_TRUE(share == 3276 || share == 3277) << i << ": " << share;
     }
 }
@@ -125,7 +126,7 @@ TEST_F(WeightedChoiceTest, OnlyTheTopDrawCanMissAndOnlyForListsWhoseSumEndsBelow
             EXPECT_EQ(top, nullptr) << "n = " << n;
         } else {
             ASSERT_NE(top, nullptr) << "n = " << n;
-            EXPECT_EQ(top->Text(), "w" + std::to_string(n - 1)) << "n = " << n;
+            EXPECT_EQ(top->Text(), NumberedWord(n - 1)) << "n = " << n;
         }
         ASSERT_NE(entry.NeighbourForDraw(LINK_SUCC, CRandom::MAX_DRAW - 1), nullptr) << "n = " << n;
         EXPECT_EQ(entry.NeighbourForDraw(LINK_SUCC, 0)->Text(), "w0");

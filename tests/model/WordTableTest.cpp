@@ -18,6 +18,7 @@
 
 #include "model/TooManyWords.h"
 #include "support/FakeWindow.h"
+#include "support/GeneratedText.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
 
@@ -263,7 +264,7 @@ TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
     std::vector<std::string> vocabulary{"the", "The", "a",   "cat",  "--",
                                         "'",   "x",   "saw", "very", "rock-'n'-roll"};
     for (int i = 0; i < 90; ++i) {
-        vocabulary.push_back("w" + std::to_string(i));
+        vocabulary.push_back(NumberedWord(i));
     }
     std::mt19937 generator(7);
     for (int run = 0; run < 300; ++run) {
@@ -331,7 +332,7 @@ TEST_F(WordTableTest, ALongBulkStretchMatchesOneByOneWhetherItEndsOrIsCutShort) 
     std::uniform_int_distribution<int> pickWord(0, 2999);
     std::vector<std::string> words(120'000);
     for (std::string& word : words) {
-        word = "w" + std::to_string(pickWord(generator));
+        word = NumberedWord(pickWord(generator));
     }
     constexpr std::size_t kFrom = 1000;
     for (const std::size_t cut : {words.size(), std::size_t{70'001}}) {

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QContextMenuEvent>
 #include <QKeyCombination>
+#include <QMenu>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/PelmarShuffleApp.h"
@@ -43,5 +49,44 @@ protected:
                          "Local AppWizard-Generated Applications", "PelmarShuffle")
             .value(key)
             .toString();
+    }
+
+    // Opens the view's context menu, as the right button does.
+    static void RightClick(CMainFrame& frame) {
+        QWidget* view = frame.GetActiveView();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                view->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(view, &click);
+    }
+    static QStringList MenuTexts(const QMenu& menu) {
+        QStringList texts;
+        for (const QAction* action : menu.actions()) {
+            texts.append(action->text());
+        }
+        return texts;
+    }
+    static QAction* ActionNamed(const QMenu& menu, const QString& text) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return nullptr;
+    }
+
+    // The shown text's words, in the order first read.
+    static std::vector<std::string> Texts(CMainFrame& frame) {
+        std::vector<std::string> texts;
+        for (const auto& entry : ViewOf(frame).Words().Entries()) {
+            texts.emplace_back(entry->Text());
+        }
+        return texts;
+    }
+
+    // Reads a whole file.
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };

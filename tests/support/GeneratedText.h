@@ -13,6 +13,15 @@ inline std::string NthWord(int n) {
     return word;
 }
 
+// "w0", "w1", ...: words told apart by their number. Appended to "w" rather than
+// summed as "w" + std::to_string(n), on which GCC 12 at -O3 warns falsely
+// (-Wrestrict) of an overlapping copy.
+inline std::string NumberedWord(int n) {
+    std::string word = "w";
+    word += std::to_string(n);
+    return word;
+}
+
 inline std::string TextOfWords(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {

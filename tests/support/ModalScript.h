@@ -82,3 +82,21 @@ inline ModalScript::Step ChooseFile(QString title, QString name) {
         static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
     };
 }
+
+// Answers the question whether to replace a file with Yes.
+inline ModalScript::Step ReplaceIt() {
+    return [](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().contains("replace")) << box->text().toStdString();
+        box->button(QMessageBox::Yes)->click();
+    };
+}
+
+// For a window that should not show at all.
+inline ModalScript::Step Unexpected() {
+    return [](QWidget& shown) {
+        ADD_FAILURE() << "a window showed: " << shown.windowTitle().toStdString();
+        shown.close();
+    };
+}

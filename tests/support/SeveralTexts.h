@@ -9,6 +9,7 @@
 
 #include "model/WordSequence.h"
 #include "model/WordTable.h"
+#include "support/GeneratedText.h"
 
 // Texts as lists of words, in the order a table takes them.
 using Texts = std::vector<std::vector<std::string>>;
@@ -32,7 +33,7 @@ inline Texts GeneratedTexts(std::uint32_t seed, int count, int vocabulary, std::
     for (std::vector<std::string>& words : texts) {
         words.resize(pickLength(generator));
         for (std::string& word : words) {
-            word = "w" + std::to_string(pickWord(generator));
+            word = NumberedWord(pickWord(generator));
         }
     }
     return texts;

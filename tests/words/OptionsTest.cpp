@@ -52,7 +52,7 @@ TEST(OptionsTest, ReadsEachOutputAndItsValues) {
         const CWordsOptions options = Parse(c.args);
         EXPECT_EQ(options.m_output, c.output);
         EXPECT_EQ(options.m_paths, std::vector<std::string>{c.path});
-        EXPECT_EQ(options.m_nContext, 1);
+        EXPECT_EQ(options.m_read.context, 1);
         EXPECT_EQ(options.m_nWalkLength, c.walkLength);
         EXPECT_EQ(options.m_from, c.from);
         EXPECT_EQ(options.m_seed, c.seed);
@@ -64,24 +64,24 @@ TEST(OptionsTest, ReadsSeveralFilesInOrderAndTheWalksContext) {
     const CWordsOptions options =
         Parse({"a.txt", "--walk", "3", "-", "--context=3", "--", "-b.txt"});
     EXPECT_EQ(options.m_paths, (std::vector<std::string>{"a.txt", "-", "-b.txt"}));
-    EXPECT_EQ(options.m_nContext, 3);
-    EXPECT_EQ(Parse({"--context", "2", "--walk", "1"}).m_nContext, 2);
+    EXPECT_EQ(options.m_read.context, 3);
+    EXPECT_EQ(Parse({"--context", "2", "--walk", "1"}).m_read.context, 2);
 }
 
 TEST(OptionsTest, UnicodeLettersMakeTheWalksFirstWordAsTheTextsWords) {
-    EXPECT_FALSE(Parse({"book.txt"}).m_bUnicode);
+    EXPECT_EQ(Parse({"book.txt"}).m_read.rule, EWordRule::Bytes);
     const CWordsOptions unicode = Parse({"--walk", "2", "--from", "ÉTÉ’S", "--unicode"});
-    EXPECT_TRUE(unicode.m_bUnicode);
+    EXPECT_EQ(unicode.m_read.rule, EWordRule::Unicode);
     EXPECT_EQ(unicode.m_from, "été's");
     EXPECT_EQ(Parse({"--walk", "2", "--from", "ÉTÉ’S"}).m_from, "ÉtÉ’s");
 }
 
 TEST(OptionsTest, AnEncodingIsKnownByAnySpellingOfItsNameAndTurnsUnicodeLettersOn) {
     const CWordsOptions options = Parse({"--encoding=shift-jis", "book.txt"});
-    EXPECT_EQ(options.m_strEncoding, "Shift_JIS");
-    EXPECT_TRUE(options.m_bUnicode);
-    EXPECT_EQ(Parse({"--encoding", "UTF16LE"}).m_strEncoding, "UTF-16LE");
-    EXPECT_EQ(Parse({"--unicode"}).m_strEncoding, "") << "none named: as the text tells";
+    EXPECT_EQ(options.m_read.encoding, "Shift_JIS");
+    EXPECT_EQ(options.m_read.rule, EWordRule::Unicode);
+    EXPECT_EQ(Parse({"--encoding", "UTF16LE"}).m_read.encoding, "UTF-16LE");
+    EXPECT_EQ(Parse({"--unicode"}).m_read.encoding, "") << "none named: as the text tells";
 }
 
 }  // namespace

@@ -342,9 +342,8 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{text.Path(), "-", "-"}, "standard input (-) can be given only once"},
         {{text.Path(), "/nonexistent/book.txt"},
          "cannot open '/nonexistent/book.txt': No such file or directory"},
-        {{"--walk", "3", "--context", "0"}, "--context needs 1, 2 or 3 words, not '0'"},
-        {{"--walk", "3", "--context=4"}, "--context needs 1, 2 or 3 words, not '4'"},
-        {{"--walk", "3", "--context", "two"}, "--context needs 1, 2 or 3 words, not 'two'"},
+        {{"--walk", "3", "--context", "0"}, "--context takes 1, 2 or 3"},
+        {{"--walk", "3", "--context=4"}, "--context takes 1, 2 or 3"},
         {{"--context", "2", text.Path()}, "--context needs --walk"},
         {{"--tsv", "--context", "2", text.Path()}, "--context needs --walk"},
         {{"--walk", "3", "--from", "zebra", text.Path(), empty.Path()},
@@ -361,8 +360,12 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{"--contexts", "Zebra", text.Path()},
          "the word 'zebra' does not occur in '" + text.Path() + "'"},
         {{"--encoding", "latin1", text.Path()},
-         "unknown encoding 'latin1'; the known ones are " + KnownEncodingList()},
-        {{"--encoding"}, "option '--encoding' needs a value"},
+         "unknown encoding 'latin1'; the known ones are: " + KnownEncodingList()},
+        // The WORD of --contexts left out: the FILE's name cannot be a word.
+        {{"--contexts", "Pelmar.txt"}, "--contexts needs a word, not 'Pelmar.txt'"},
+        {{"--contexts", text.Path()}, "--contexts needs a word, not '" + text.Path() + "'"},
+        {{"--contexts", ""}, "--contexts needs a word, not ''"},
+        {{"--contexts", "two words", text.Path()}, "--contexts needs a word, not 'two words'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
