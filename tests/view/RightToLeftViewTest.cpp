@@ -89,7 +89,7 @@ TEST_F(RightToLeftViewTest, APointerOnTheInkOfEachDrawnWordHoversThatWord) {
     }
 }
 
-TEST_F(RightToLeftViewTest, KeysTheMenuAndCopyFollowTheMirroredLine) {
+TEST_F(RightToLeftViewTest, KeysTheMenuAndCopyFollowTheLinesFromRightToLeft) {
     TestView view;
     OpenRightToLeft(view);
     QTest::keyClick(&view, Qt::Key_Space);
