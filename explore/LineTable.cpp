@@ -2,6 +2,8 @@
 #include "explore/LineTable.h"
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "explore/TextDirection.h"
 #include "model/WordEntry.h"
@@ -25,22 +27,35 @@ void CLineTable::Layout() {
 }
 
 void CLineTable::LayoutLine(int line) {
-    if (m_lines[line].empty()) {
+    const Line& words = m_lines[line];
+    if (words.empty()) {
         return;
     }
-    CPlacedWord* word = m_lines[line].front().get();
-    // The first word decides the line's direction; reshuffles keep it.
-    const bool rightToLeft = word->m_pEntry != nullptr && ReadsRightToLeft(word->m_pEntry->Text());
-    for (const auto& each : m_lines[line]) {
-        each->m_bRightToLeft = rightToLeft;
+    // The first word decides the line's direction and the layout its order on screen;
+    // reshuffles keep both.
+    const CWordEntry* first = words.front()->m_pEntry;
+    const bool rightToLeft = first != nullptr && ReadsRightToLeft(first->Text());
+    std::vector<std::string_view> texts;
+    texts.reserve(words.size());
+    for (const auto& word : words) {
+        texts.push_back(word->m_pEntry != nullptr ? word->m_pEntry->Text() : std::string_view());
     }
-    word->m_x = 0;
-    word->m_y = LINE_HEIGHT * (line + 1);
-    for (CPlacedWord* next = word->m_pRight; next != nullptr; word = next, next = next->m_pRight) {
-        // On a line from right to left the same sum runs from the right edge.
-        const CRect rect = word->GetRect();
-        next->m_x = SaturatedInt(std::int64_t{word->m_x} + rect.right - rect.left + WORD_GAP);
-        next->m_y = LINE_HEIGHT * (line + 1);
+    CPlacedWord* before = nullptr;
+    for (const std::size_t index : OrderOnLine(texts, rightToLeft)) {
+        CPlacedWord* word = words[index].get();
+        word->m_bRightToLeft = rightToLeft;
+        word->m_pShownBefore = before;
+        word->m_pShownAfter = nullptr;
+        word->m_y = LINE_HEIGHT * (line + 1);
+        if (before == nullptr) {
+            word->m_x = 0;
+        } else {
+            // On a line from right to left the same sum runs from the right edge.
+            before->m_pShownAfter = word;
+            const CRect rect = before->GetRect();
+            word->m_x = SaturatedInt(std::int64_t{before->m_x} + rect.right - rect.left + WORD_GAP);
+        }
+        before = word;
     }
 }
 

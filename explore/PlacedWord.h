@@ -7,12 +7,15 @@ class CDC;
 class CWordEntry;
 
 // A word shown on a line: where it stands, which entry it shows, and its neighbours
-// on the same line. Owns none of them.
+// on the same line, in reading order and on screen. Owns none of them.
 //
-// A line that reads from right to left is the same layout mirrored in the picture:
-// there m_x counts from the picture's right edge leftwards to the word's right edge,
-// and m_pLeft, the word before it in reading order, stands to its right. GetRect and
-// the neighbours on screen give where a word is drawn either way.
+// A line reads from left to right, or from right to left when its first word does.
+// m_x counts from the line's start edge: it is the word's left edge, or on a line from
+// right to left the distance of its right edge from the picture's right edge. On screen
+// the words follow the line's direction but where a run of them reads the other way, as
+// the Unicode bidirectional algorithm orders them; m_pShownBefore and m_pShownAfter
+// link them in that order. GetRect and the neighbours on screen give where a word is
+// drawn either way.
 class CPlacedWord {
 public:
     explicit CPlacedWord(CWordEntry* entry) : m_pEntry(entry) {}
@@ -29,8 +32,8 @@ public:
     bool HitTest(CPoint point) const;
 
     // The neighbour drawn to the word's left or right, or null.
-    CPlacedWord* LeftOnScreen() const { return m_bRightToLeft ? m_pRight : m_pLeft; }
-    CPlacedWord* RightOnScreen() const { return m_bRightToLeft ? m_pLeft : m_pRight; }
+    CPlacedWord* LeftOnScreen() const { return m_bRightToLeft ? m_pShownAfter : m_pShownBefore; }
+    CPlacedWord* RightOnScreen() const { return m_bRightToLeft ? m_pShownBefore : m_pShownAfter; }
 
     // Draws the entry's text on dc in its own size and face, in dc's text colour, over
     // what is there, with its baseline on m_y. Leaves dc's font, alignment and
@@ -44,7 +47,11 @@ public:
     CWordEntry* m_pEntry;
     CPlacedWord* m_pLeft = nullptr;   // the word before, in reading order
     CPlacedWord* m_pRight = nullptr;  // the word after
-    bool m_bRightToLeft = false;      // its line reads from right to left
+    // The words drawn beside it towards the line's start edge and towards its end, set
+    // by the line's layout.
+    CPlacedWord* m_pShownBefore = nullptr;
+    CPlacedWord* m_pShownAfter = nullptr;
+    bool m_bRightToLeft = false;  // its line reads from right to left
     // The text whose colour the word is drawn in: 0, the first text's black and grey,
     // unless the reshuffle drew it from a pairing that only an added text has.
     int m_nText = 0;

@@ -31,6 +31,28 @@ void Slide(CPlacedWord* first, CPlacedWord* CPlacedWord::*next, std::int64_t dx)
     }
 }
 
+// Whether other stands on screen beyond word, following next.
+bool Beyond(const CPlacedWord& word, const CPlacedWord& other, CPlacedWord* CPlacedWord::*next) {
+    for (const CPlacedWord* beyond = word.*next; beyond != nullptr; beyond = beyond->*next) {
+        if (beyond == &other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Makes room for neighbour to grow by dx, keeping every gap on its line and the hovered
+// word where it is: the words beyond neighbour on screen, away from the hovered word,
+// slide. Standing after the hovered word from the line's start edge, neighbour keeps its
+// m_x; standing before it, neighbour keeps its end and slides too.
+void MakeRoom(CPlacedWord& neighbour, bool afterHovered, std::int64_t dx) {
+    if (afterHovered) {
+        Slide(neighbour.m_pShownAfter, &CPlacedWord::m_pShownAfter, dx);
+    } else {
+        Slide(&neighbour, &CPlacedWord::m_pShownBefore, -dx);
+    }
+}
+
 // The text whose colour a neighbour drawn from a pairing in texts is shown in: the
 // first text wherever the pairing occurs in it, else the first added one it occurs in.
 int ColourText(std::uint32_t texts) {
@@ -99,18 +121,20 @@ void Reshuffle(CPlacedWord* word, CRandom& random, const CReshuffleModel* model)
     if (word == nullptr || word->m_pEntry == nullptr) {
         return;
     }
-    // The left block ends where it ended, so it moves by the change in width.
+    // On screen the word before stands before the hovered word from the line's start
+    // edge, and the word after after it, but where a run reads against the line.
     if (CPlacedWord* left = word->m_pLeft; left != nullptr) {
         if (const std::optional<CDrawn> drawn = Draw(*word, LINK_PRED, random, model)) {
-            Slide(left, &CPlacedWord::m_pLeft, -WidthChange(*left, *drawn->entry));
+            MakeRoom(*left, Beyond(*word, *left, &CPlacedWord::m_pShownAfter),
+                     WidthChange(*left, *drawn->entry));
             left->m_pEntry = drawn->entry;
             left->m_nText = ColourText(drawn->texts);
         }
     }
-    // The right neighbour starts where it started; what follows it moves.
     if (CPlacedWord* right = word->m_pRight; right != nullptr) {
         if (const std::optional<CDrawn> drawn = Draw(*word, LINK_SUCC, random, model)) {
-            Slide(right->m_pRight, &CPlacedWord::m_pRight, WidthChange(*right, *drawn->entry));
+            MakeRoom(*right, !Beyond(*word, *right, &CPlacedWord::m_pShownBefore),
+                     WidthChange(*right, *drawn->entry));
             right->m_pEntry = drawn->entry;
             right->m_nText = ColourText(drawn->texts);
         }

@@ -18,10 +18,11 @@ struct CReshuffleModel {
 
 // Replaces the left neighbour of word by a predecessor of its entry and the right
 // neighbour by a successor, each drawn from random weighted by how often the pairing
-// occurred: the predecessor first, and each only where that neighbour exists. Each
-// side then slides as one block so that every gap on the line keeps its width; word
-// itself never moves. A side whose draw yields nothing stays as it was. A null word,
-// or one without an entry, draws nothing.
+// occurred: the predecessor first, and each only where that neighbour exists. The
+// words beyond each replaced neighbour on screen, away from word, then slide as one
+// block so that every gap on the line keeps its width; word itself never moves, and
+// the line keeps its order on screen. A side whose draw yields nothing stays as it
+// was. A null word, or one without an entry, draws nothing.
 //
 // With a model, a drawn neighbour is shown in the colour of its pairing's text
 // (CPlacedWord::m_nText), and with contexts the draw weighs the sequence word begins

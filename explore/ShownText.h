@@ -5,7 +5,7 @@
 
 #include "explore/LineTable.h"
 
-// The words shown on line `line`, left to right, separated by single spaces.
+// The words shown on line `line` in reading order, separated by single spaces.
 std::string ShownLineText(const CLineTable& lines, int line);
 
 // The shown words of every line that has any, each line ended by a newline.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "explore/DrawExploration.h"
@@ -36,15 +38,36 @@ std::string Words(int n, const std::vector<std::string>& letters) {
 class RightToLeftTest : public ExplorationFixture {
 protected:
     void Load(const std::string& text) { ExplorationFixture::Load(text, EWordRule::Unicode); }
+
+    // The words of line `line` as drawn, from the left.
+    std::vector<const CPlacedWord*> DrawnLeftToRight(int line) const {
+        std::vector<const CPlacedWord*> words;
+        for (const auto& word : m_exploration->Lines()[line]) {
+            words.push_back(word.get());
+        }
+        std::sort(words.begin(), words.end(), [](const CPlacedWord* a, const CPlacedWord* b) {
+            return a->GetRect().left < b->GetRect().left;
+        });
+        return words;
+    }
+
+    // The word of line 0 that shows text.
+    CPlacedWord* Shown(std::string_view text) const {
+        for (const auto& word : m_exploration->Lines()[0]) {
+            if (word->m_pEntry->Text() == text) {
+                return word.get();
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(RightToLeftTest, AHebrewOrArabicLineMirrorsTheSameWidthsLaidOutLeftToRight) {
     for (const auto* letters : {&kHebrew, &kArabic}) {
         SCOPED_TRACE(letters->front());
         // Word i of line 0 is as wide as word i of line 1; the last ones run past the
-        // edge. Lines 2 and 3 take their direction from their first word; line 4 is short.
-        Load(Words(20, *letters) + Words(20, kLatin) + Words(1, *letters) + Words(19, kLatin) +
-             Words(1, kLatin) + Words(19, *letters) + Words(3, *letters));
+        // edge. Line 2 is short.
+        Load(Words(20, *letters) + Words(20, kLatin) + Words(3, *letters));
         for (int i = 0; i < WORDS_PER_LINE; ++i) {
             SCOPED_TRACE(i);
             const CRect rtl = Word(0, i)->GetRect();
@@ -56,12 +79,52 @@ TEST_F(RightToLeftTest, AHebrewOrArabicLineMirrorsTheSameWidthsLaidOutLeftToRigh
         }
         EXPECT_EQ(Word(1, 0)->GetRect().left, 0) << "left to right as ever";
         EXPECT_EQ(Word(0, 0)->GetRect().right, PICTURE_WIDTH);
-        EXPECT_EQ(Word(2, 1)->GetRect().right + WORD_GAP, Word(2, 0)->GetRect().left)
-            << "Latin words follow leftwards";
-        EXPECT_EQ(Word(3, 0)->GetRect().left, 0);
-        EXPECT_EQ(Word(3, 1)->GetRect().left, Word(3, 0)->GetRect().right + WORD_GAP);
-        EXPECT_EQ(Word(4, 0)->GetRect().right, PICTURE_WIDTH) << "a short line at the right edge";
-        EXPECT_EQ(Word(4, 2)->GetRect().right + WORD_GAP, Word(4, 1)->GetRect().left);
+        EXPECT_EQ(Word(2, 0)->GetRect().right, PICTURE_WIDTH) << "a short line at the right edge";
+        EXPECT_EQ(Word(2, 2)->GetRect().right + WORD_GAP, Word(2, 1)->GetRect().left);
+    }
+}
+
+TEST_F(RightToLeftTest, AMixedLineStandsInTheBidirectionalOrderFromItsFirstWordsSide) {
+    struct LayoutCase {
+        const char* line;
+        EWordRule rule;
+        bool rightToLeft;
+        std::vector<std::string> leftToRight;
+    };
+    const LayoutCase cases[] = {
+        {"שלום the sky is clear היום",
+         EWordRule::Unicode,
+         true,
+         {"היום", "the", "sky", "is", "clear", "שלום"}},
+        {"مرحبا hello world كيف the end",
+         EWordRule::Unicode,
+         true,
+         {"the", "end", "كيف", "hello", "world", "مرحبا"}},
+        {"the sky שלום עולם is clear",
+         EWordRule::Unicode,
+         false,
+         {"the", "sky", "עולם", "שלום", "is", "clear"}},
+        // No strong character in the first word: left to right, whatever follows.
+        {"-- the sky ' is", EWordRule::Bytes, false, {"--", "the", "sky", "'", "is"}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        ExplorationFixture::Load(c.line, c.rule);
+        const std::vector<const CPlacedWord*> drawn = DrawnLeftToRight(0);
+        std::vector<std::string> texts;
+        for (const CPlacedWord* word : drawn) {
+            texts.emplace_back(word->m_pEntry->Text());
+        }
+        EXPECT_EQ(texts, c.leftToRight);
+        for (std::size_t i = 1; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i - 1]->GetRect().right + WORD_GAP, drawn[i]->GetRect().left);
+        }
+        // The first word stands at the edge it reads from.
+        if (c.rightToLeft) {
+            EXPECT_EQ(drawn.back()->GetRect().right, PICTURE_WIDTH);
+        } else {
+            EXPECT_EQ(drawn.front()->GetRect().left, 0);
+        }
     }
 }
 
@@ -119,6 +182,86 @@ TEST_F(RightToLeftTest, KeysMoveOnScreenAndHomeAndEndFollowReadingOrder) {
         EXPECT_EQ(E().HoverLine(), c.toLine);
         EXPECT_EQ(E().Hovered(), Word(c.toLine, c.toIndex));
         E().ToggleHeld();
+    }
+}
+
+TEST_F(RightToLeftTest, ReshufflesKeepAMixedLinesOrderOnScreenAndEveryGap) {
+    // Hebrew and Latin words of many widths, mixed so that a word's neighbours in
+    // reading order often stand apart on screen, on lines of either direction.
+    std::string text;
+    CRandom pick(5);
+    for (int i = 0; i < 440; ++i) {
+        const auto& letters = pick.Next() % 2 == 0 ? kHebrew : kLatin;
+        for (int k = pick.Next() % 5; k >= 0; --k) {
+            text += letters[static_cast<std::size_t>(pick.Next() % 10)];
+        }
+        text += ' ';
+    }
+    Load(text);
+    std::vector<std::vector<const CPlacedWord*>> onScreen;
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        onScreen.push_back(DrawnLeftToRight(line));
+    }
+    CRandom random(3);
+    for (int i = 0; i < 4'000; ++i) {
+        const int line = i % LINE_COUNT;
+        CPlacedWord* hovered = Word(line, random.Next() % WORDS_PER_LINE);
+        const CRect still = hovered->GetRect();
+        E().Reshuffle(hovered, random);
+        ASSERT_EQ(hovered->GetRect(), still) << "reshuffle " << i;
+        const std::vector<const CPlacedWord*> drawn = DrawnLeftToRight(line);
+        ASSERT_EQ(drawn, onScreen[static_cast<std::size_t>(line)]) << "reshuffle " << i;
+        for (std::size_t k = 1; k < drawn.size(); ++k) {
+            ASSERT_EQ(drawn[k - 1]->GetRect().right + WORD_GAP, drawn[k]->GetRect().left)
+                << "reshuffle " << i << ", line " << line;
+        }
+    }
+}
+
+TEST_F(RightToLeftTest, OnAMixedLineKeysGoToTheWordDrawnBesideAndCopyKeepsReadingOrder) {
+    struct StepCase {
+        const char* from;
+        CHoverStep step;
+        const char* to;
+    };
+    struct LineCase {
+        std::string line;
+        std::vector<StepCase> steps;
+    };
+    // Drawn from the left: היום the sky is clear שלום, and the end كيف hello world مرحبا.
+    const LineCase lines[] = {
+        {"שלום the sky is clear היום",
+         {{"sky", CHoverStep::Left, "the"},
+          {"sky", CHoverStep::Right, "is"},
+          {"the", CHoverStep::Left, "היום"},
+          {"clear", CHoverStep::Right, "שלום"},
+          {"שלום", CHoverStep::Left, "clear"},
+          {"היום", CHoverStep::Left, "היום"},
+          {"sky", CHoverStep::Home, "שלום"},
+          {"sky", CHoverStep::End, "היום"}}},
+        {"مرحبا hello world كيف the end",
+         {{"hello", CHoverStep::Left, "كيف"},
+          {"hello", CHoverStep::Right, "world"},
+          {"world", CHoverStep::Right, "مرحبا"},
+          {"end", CHoverStep::Right, "كيف"},
+          {"the", CHoverStep::Left, "the"},
+          {"the", CHoverStep::Home, "مرحبا"},
+          {"كيف", CHoverStep::End, "end"}}},
+    };
+    for (const LineCase& line : lines) {
+        SCOPED_TRACE(line.line);
+        Load(line.line);
+        E().ToggleHeld();  // the words stay where they are
+        for (const StepCase& c : line.steps) {
+            SCOPED_TRACE(testing::Message()
+                         << "from " << c.from << " step " << static_cast<int>(c.step));
+            ASSERT_TRUE(E().HoverAt(Inside(*Shown(c.from))));
+            EXPECT_EQ(E().Hovered(), Shown(c.from)) << "a point on a word hovers it";
+            EXPECT_TRUE(E().Step(c.step));
+            EXPECT_EQ(E().Hovered(), Shown(c.to));
+        }
+        EXPECT_EQ(E().CopiedText(), line.line);
+        EXPECT_EQ(E().SpokenLine(), line.line);
     }
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-// A Hebrew line, then an Arabic one whose letters join, then a short Hebrew line.
+// A Hebrew line, then an Arabic one whose letters join, then a short Hebrew line with
+// English inside it.
 std::string RightToLeftText() {
     const char* hebrew[] = {"שלום", "עולם", "ומה", "שלומך", "היום", "בבוקר", "ספר", "אור"};
     const char* arabic[] = {"مرحبا", "بالعالم", "كيف", "حالك", "اليوم", "كتاب", "نور", "بيت"};
@@ -28,7 +29,7 @@ std::string RightToLeftText() {
     for (int i = 0; i < 20; ++i) {
         text += std::string(arabic[i % 8]) + ' ';
     }
-    return text + "ספר אור";
+    return text + "ספר the sky is clear אור";
 }
 
 class RightToLeftViewTest : public ExplorerTest {
@@ -88,7 +89,7 @@ TEST_F(RightToLeftViewTest, APointerOnTheInkOfEachDrawnWordHoversThatWord) {
     }
 }
 
-TEST_F(RightToLeftViewTest, KeysTheMenuAndCopyFollowTheMirroredLine) {
+TEST_F(RightToLeftViewTest, KeysTheMenuAndCopyFollowTheLinesFromRightToLeft) {
     TestView view;
     OpenRightToLeft(view);
     QTest::keyClick(&view, Qt::Key_Space);
@@ -130,6 +131,20 @@ TEST_F(RightToLeftViewTest, KeysTheMenuAndCopyFollowTheMirroredLine) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               arabic.substr(0, arabic.find(" ספר")))
         << "in reading order";
+
+    // Drawn from the left: אור the sky is clear ספר.
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.Hovered(), Word(view, 2, 0));
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.Hovered(), Word(view, 2, 4)) << "clear";
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.Hovered(), Word(view, 2, 3)) << "is";
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.Hovered(), Word(view, 2, 5));
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.Hovered(), Word(view, 2, 1)) << "the";
+    view.SendCommand(ID_EDIT_COPY);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "ספר the sky is clear אור");
 }
 
 TEST_F(RightToLeftViewTest, TheSvgPlacesEachWordWhereThePictureDrawsIt) {
