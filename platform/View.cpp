@@ -2,9 +2,14 @@
 #include "platform/View.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimerEvent>
+#include <QUrl>
 
 #include "platform/FrameWnd.h"
 #include "platform/Guarded.h"
@@ -134,6 +139,34 @@ void CView::contextMenuEvent(QContextMenuEvent* event) {
                              ? CPoint{-1, -1}
                              : CPoint{event->globalPos().x(), event->globalPos().y()};
     Guarded([&] { OnContextMenu(point); });
+}
+
+namespace {
+// The local files that a drag from a file manager carries, as file names.
+std::vector<std::string> DraggedFiles(const QMimeData& data) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile()) {
+            paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+        }
+    }
+    return paths;
+}
+}  // namespace
+
+void CView::dragEnterEvent(QDragEnterEvent* event) {
+    event->setAccepted(!DraggedFiles(*event->mimeData()).empty());
+}
+
+void CView::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths = DraggedFiles(*event->mimeData()),
+         add = event->modifiers().testFlag(Qt::ControlModifier)] {
+            Guarded([&] { OnDropFiles(paths, add); });
+        },
+        Qt::QueuedConnection);
 }
 
 void CView::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/CmdTarget.h"
 #include "platform/Geometry.h"
@@ -73,12 +75,18 @@ protected:
     // pixel itself.
     virtual bool OnEraseBkgnd(CPaintDC* pDC) = 0;
     virtual void OnDraw(CPaintDC* pDC) = 0;
+    // Local files dropped from a file manager, by name; add when Ctrl was held. Told
+    // once the drag has ended, so that it may open a dialog. Only a window that accepts
+    // drops (setAcceptDrops) is told.
+    virtual void OnDropFiles(const std::vector<std::string>& /*paths*/, bool /*add*/) {}
 
     void mouseMoveEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     std::map<unsigned, QBasicTimer> m_timers;

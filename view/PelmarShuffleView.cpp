@@ -3,8 +3,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,13 +13,12 @@
 #include "explore/DrawExploration.h"
 #include "explore/Pages.h"
 #include "platform/FrameWnd.h"
-#include "platform/Guarded.h"
 #include "platform/PaintDC.h"
 #include "platform/QtFont.h"
 #include "platform/Shortcut.h"
-#include "view/DroppedFiles.h"
 #include "view/PictureFile.h"
 #include "view/ReaderDialogs.h"
+#include "view/ScriptFonts.h"
 #include "view/TextLocator.h"
 #include "view/ViewAccessible.h"
 #include "view/ViewMenu.h"
@@ -30,7 +27,6 @@ namespace {
 constexpr std::chrono::milliseconds kShufflePeriod{20};
 // Screen readers hear of the changing line at most four times a second.
 constexpr std::chrono::milliseconds kAnnouncePeriod{250};
-constexpr std::chrono::milliseconds kNoticePeriod{4000};
 constexpr COLORREF kBackground = RGB(255, 255, 255);
 }  // namespace
 
@@ -39,11 +35,14 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
       m_pGivenText(given),
       m_pExploration(std::make_unique<CExploration>(*this)),
       m_announce(kAnnouncePeriod, [this] { AnnounceLine(); }),
+      m_notice([this] {
+          RedrawWindow();
+          CViewAccessible::Tell(*this, QAccessible::DescriptionChanged);
+      }),
       m_session(*this, *this, [this](auto exploration, auto first) {
           ShowBuilt(std::move(exploration), first);
       }) {
     ShowWordContext(&m_pExploration->Words().Context());
-    // Every paint covers the whole window: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CViewAccessible::Install();
     setAcceptDrops(true);
@@ -63,23 +62,8 @@ CPelmarShuffleView::~CPelmarShuffleView() {
     HideWordContext(&m_pExploration->Words().Context());
 }
 
-bool CPelmarShuffleView::LoadText(const std::string& path) {
-    return ShowLoaded(ReadText(path));
-}
-
 CLoadedText CPelmarShuffleView::ReadText(const std::string& path) {
-    return m_session.ReadNow(path, [this] { WarmFonts(); });
-}
-
-void CPelmarShuffleView::WarmFonts() {
-    // Most words of a text are drawn at these sizes, the sizes of counts up to 19.
-    const std::unique_ptr<CDC> dc = GetDC();
-    for (int points = 10; points <= 18; points += 2) {
-        CFont font;
-        font.CreatePointFont(points * 10, CWordEntry::Face(), *dc);
-        dc->SelectObject(font);
-        dc->GetTextExtent("the");
-    }
+    return m_session.ReadNow(path, [this] { WarmWordFonts(*GetDC()); });
 }
 
 bool CPelmarShuffleView::ShowLoaded(CLoadedText loaded) {
@@ -91,18 +75,6 @@ bool CPelmarShuffleView::ShowLoaded(CLoadedText loaded) {
     }
     Show(std::move(loaded.exploration));
     return true;
-}
-
-void CPelmarShuffleView::PlaceWord(std::string text, CPlacedWord*& last, int line) {
-    m_pExploration->PlaceWord(text, last, line);
-}
-
-void CPelmarShuffleView::ClearLines() {
-    m_pExploration->ClearLines();
-}
-
-void CPelmarShuffleView::Reshuffle(CPlacedWord* word, CRandom& random) {
-    m_pExploration->Reshuffle(word, random);
 }
 
 bool CPelmarShuffleView::CanAddText() const {
@@ -131,7 +103,7 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     ShowWordContext(&m_pExploration->Words().Context());
     m_session.SetRule(m_pExploration->Rule());
     // What was said of the text before is no longer so.
-    HideNotice();
+    m_notice.Hide();
     if (const QString notice = m_notices.Of(*m_pExploration); !notice.isEmpty()) {
         ShowNotice(notice);
     }
@@ -203,8 +175,6 @@ void CPelmarShuffleView::OnTimer(unsigned id) {
             const CRect part = before | ReshuffledInk(*m_pExploration);
             Changed(true, &part);
         }
-    } else if (id == NOTICE_TIMER_ID) {
-        HideNotice();
     }
 }
 
@@ -236,26 +206,10 @@ void CPelmarShuffleView::OnDropFiles(const std::vector<std::string>& paths, bool
     }
 }
 
-void CPelmarShuffleView::dragEnterEvent(QDragEnterEvent* event) {
-    event->setAccepted(!DraggedFiles(*event->mimeData()).empty());
-}
-
-void CPelmarShuffleView::dropEvent(QDropEvent* event) {
-    event->acceptProposedAction();
-    // Once the drag has ended: the load may end in a message box.
-    QMetaObject::invokeMethod(
-        this,
-        [this, paths = DraggedFiles(*event->mimeData()),
-         add = event->modifiers().testFlag(Qt::ControlModifier)] {
-            Guarded([&] { OnDropFiles(paths, add); });
-        },
-        Qt::QueuedConnection);
-}
-
 void CPelmarShuffleView::HoverChanged(bool hit) {
     // The words the reader turned to take the notice's place; a tick leaves it.
     if (hit) {
-        HideNotice();
+        m_notice.Hide();
     }
     Changed(hit);
 }
@@ -284,24 +238,6 @@ void CPelmarShuffleView::AnnounceLine() {
     m_strAnnounced = std::move(line);
     QAccessibleValueChangeEvent event(this, m_strAnnounced);
     QAccessible::updateAccessibility(&event);
-}
-
-void CPelmarShuffleView::ShowNotice(const QString& text) {
-    m_strNotice = text;
-    SetTimer(NOTICE_TIMER_ID, kNoticePeriod);
-    RedrawWindow();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void CPelmarShuffleView::HideNotice() {
-    KillTimer(NOTICE_TIMER_ID);
-    if (!m_strNotice.isEmpty()) {
-        m_strNotice.clear();
-        RedrawWindow();
-    }
 }
 
 void CPelmarShuffleView::OnEditCopy() {
@@ -379,10 +315,7 @@ void CPelmarShuffleView::PageChanged(bool changed) {
         return;
     }
     UpdateTitle();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    CViewAccessible::Tell(*this, QAccessible::NameChanged);
     Changed(true);
 }
 
@@ -413,10 +346,6 @@ CPictureGeometry CPelmarShuffleView::Geometry() const {
     return m_bFitToWindow ? CPictureGeometry::Fitted(size()) : CPictureGeometry::Zoomed(m_zoom);
 }
 
-const QImage* CPelmarShuffleView::Picture() const {
-    return m_pMemDC != nullptr ? &m_pMemDC->Picture() : nullptr;
-}
-
 void CPelmarShuffleView::OnFileSavePicture() {
     if (m_pMemDC == nullptr) {
         RedrawWindow();
@@ -427,10 +356,6 @@ void CPelmarShuffleView::OnFileSavePicture() {
                           SvgPicture(size(), logicalDpiY(), Geometry().ToWindow(),
                                      [this](CDC& dc) { DrawPicture(dc); }));
     }
-}
-
-bool CPelmarShuffleView::OnEraseBkgnd(CPaintDC* /*pDC*/) {
-    return true;
 }
 
 void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
@@ -448,8 +373,8 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
         DrawPicture(*m_pMemDC);
     }
     pDC->BitBlt(*m_pMemDC);
-    if (!m_strNotice.isEmpty()) {
-        pDC->DrawNotice(m_strNotice);
+    if (!m_notice.Text().isEmpty()) {
+        pDC->DrawNotice(m_notice.Text());
     }
 }
 

@@ -16,13 +16,12 @@
 #include "view/PictureGeometry.h"
 #include "view/TextNotices.h"
 #include "view/TextSession.h"
+#include "view/WindowNotice.h"
 
 struct CGivenText;
 class QImage;
 
 inline constexpr unsigned SHUFFLE_TIMER_ID = 69;
-// Ends a notice that is shown on the window for a while.
-inline constexpr unsigned NOTICE_TIMER_ID = 70;
 
 // The window in which a text is shown and explored. It owns the exploration of the
 // shown text, the off-screen picture, the zoom and the fit, and the session that
@@ -40,7 +39,7 @@ public:
     // Shows the text at path in place of the current one, read as ReadText reads it.
     // False, with the view unchanged, for a text that cannot be opened or whose load
     // was cancelled; a read error raises, and the view is unchanged too.
-    bool LoadText(const std::string& path);
+    bool LoadText(const std::string& path) { return ShowLoaded(ReadText(path)); }
     // Reads the text at path under the session's next options and lays out its first
     // page, waiting for it, with the progress window if that takes long: for start-up,
     // when no window shows yet.
@@ -48,9 +47,13 @@ public:
     // Shows what ReadText gave, as LoadText does.
     bool ShowLoaded(CLoadedText loaded);
     // The exploration's own, on the shown text.
-    void PlaceWord(std::string text, CPlacedWord*& last, int line);
-    void ClearLines();
-    void Reshuffle(CPlacedWord* word, CRandom& random = ProcessRandom());
+    void PlaceWord(std::string text, CPlacedWord*& last, int line) {
+        m_pExploration->PlaceWord(text, last, line);
+    }
+    void ClearLines() { m_pExploration->ClearLines(); }
+    void Reshuffle(CPlacedWord* word, CRandom& random = ProcessRandom()) {
+        m_pExploration->Reshuffle(word, random);
+    }
 
     // What reads the texts, and how the next one is read.
     CTextSession& Session() { return m_session; }
@@ -106,13 +109,13 @@ public:
     void SetFitToWindow(bool fit);
     CPictureGeometry Geometry() const;
     // The last picture painted off screen; null before the first paint.
-    const QImage* Picture() const;
+    const QImage* Picture() const { return m_pMemDC != nullptr ? &m_pMemDC->Picture() : nullptr; }
 
     // Shows text over the window, not in the picture, for a few seconds or until the
     // pointer or a key hovers a word.
-    void ShowNotice(const QString& text);
+    void ShowNotice(const QString& text) { m_notice.Show(text); }
     // The notice shown now; empty when there is none.
-    const QString& Notice() const { return m_strNotice; }
+    const QString& Notice() const { return m_notice.Text(); }
 
     bool OnCmdMsg(unsigned id) override;
 
@@ -143,12 +146,10 @@ protected:
     void OnContextMenu(CPoint point) override;
     // A file dropped from a file manager is opened as the text, or added to it when
     // add (Ctrl held); of several, the first, and a notice says the others were not.
-    void OnDropFiles(const std::vector<std::string>& paths, bool add = false);
-    bool OnEraseBkgnd(CPaintDC* pDC) override;
+    void OnDropFiles(const std::vector<std::string>& paths, bool add = false) override;
+    // Every paint covers the whole window: nothing to erase first.
+    bool OnEraseBkgnd(CPaintDC* /*pDC*/) override { return true; }
     void OnDraw(CPaintDC* pDC) override;
-
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     // What follows a change to the exploration: a repaint, of the window or only of
@@ -158,11 +159,7 @@ private:
     void HoverChanged(bool hit);
     // Shows what the session built; one of the shown first text keeps the page.
     void ShowBuilt(std::unique_ptr<CExploration> exploration, CTextSession::EFirstText first);
-    // Readies the font machinery, the font database and the words' face, while a text
-    // loads: measuring its first page would otherwise wait for it.
-    void WarmFonts();
     void AnnounceLine();
-    void HideNotice();
     void DrawPicture(CDC& dc);
     void OnEditCopy();
     // F1: focus mode on or off, shown by the next tick.
@@ -190,7 +187,7 @@ private:
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
     CAnnounceThrottle m_announce;
     QString m_strAnnounced;
-    QString m_strNotice;
+    CWindowNotice m_notice;
     CTextNotices m_notices;
     bool m_bCreated = false;
     bool m_bStartText = false;  // the text the program started with is shown

@@ -4,6 +4,9 @@
 #include <QChar>
 #include <utility>
 
+#include "model/WordEntry.h"
+#include "platform/DC.h"
+
 namespace {
 using WS = QFontDatabase::WritingSystem;
 
@@ -63,4 +66,14 @@ QFontDatabase::WritingSystem UncoveredWritingSystem(
         }
     }
     return WS::Any;
+}
+
+void WarmWordFonts(CDC& dc) {
+    // Most words of a text are drawn at these sizes, the sizes of counts up to 19.
+    for (int points = 10; points <= 18; points += 2) {
+        CFont font;
+        font.CreatePointFont(points * 10, CWordEntry::Face(), dc);
+        dc.SelectObject(font);
+        dc.GetTextExtent("the");
+    }
 }

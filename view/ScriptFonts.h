@@ -14,3 +14,9 @@ QFontDatabase::WritingSystem WritingSystemOf(char32_t c);
 // installed covers; Any when every one is covered.
 QFontDatabase::WritingSystem UncoveredWritingSystem(
     std::string_view utf8, const QList<QFontDatabase::WritingSystem>& installed);
+
+class CDC;
+
+// Readies the font machinery, the font database and the words' face on dc while a text
+// loads: measuring its first page would otherwise wait for it.
+void WarmWordFonts(CDC& dc);

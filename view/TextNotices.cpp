@@ -10,6 +10,7 @@
 #include "loader/TextEncoding.h"
 #include "platform/QtFont.h"
 #include "view/ScriptFonts.h"
+#include "view/TextSession.h"
 
 QString CTextNotices::Of(const CExploration& shown) {
     const std::string& path = shown.Path();
@@ -39,4 +40,12 @@ QString CTextNotices::Of(const CExploration& shown) {
         }
     }
     return notices.join(' ');
+}
+
+QString OneTextAtATime(const std::vector<std::string>& paths, bool add) {
+    const std::size_t others = paths.size() - 1;
+    return QString("One text at a time: \"%1\" was %2, %3.")
+        .arg(FileName(paths.front()), add ? "added" : "opened",
+             others == 1 ? QString("the other dropped file was not")
+                         : QString("the %1 other dropped files were not").arg(others));
 }

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QList>
 #include <QString>
+#include <string>
+#include <vector>
 
 class CExploration;
 
@@ -18,3 +20,7 @@ private:
     // The scripts without a font that a notice has named.
     QList<QFontDatabase::WritingSystem> m_toldUncovered;
 };
+
+// What the reader is told when several files were dropped and only the first of paths
+// was opened, or added when add.
+QString OneTextAtATime(const std::vector<std::string>& paths, bool add);

@@ -62,3 +62,10 @@ void CViewAccessible::Install() {
     static const bool installed = (QAccessible::installFactory(&MakeInterface), true);
     (void)installed;
 }
+
+void CViewAccessible::Tell(QWidget& widget, QAccessible::Event type) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(&widget, type);
+        QAccessible::updateAccessibility(&event);
+    }
+}

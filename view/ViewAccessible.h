@@ -20,4 +20,6 @@ public:
     static QString KeysDescription();
     // Has Qt make this interface for every explorer view; once is enough.
     static void Install();
+    // Tells assistive technology, when any listens, that type of thing changed on widget.
+    static void Tell(QWidget& widget, QAccessible::Event type);
 };
