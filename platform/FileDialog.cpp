@@ -71,6 +71,8 @@ void TypeFilesByName(QFileDialog& dialog) {
 }
 
 void ListFiles(QFileDialog& dialog, std::function<bool(const QString& name)> first) {
+    // A desktop's own dialog takes no proxy model: it would list by the filter's words.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* proxy = new CFirstFilterProxy(dialog, std::move(first));
     dialog.setProxyModel(proxy);
     ClearPatterns(dialog);

@@ -190,6 +190,8 @@ TEST_F(OpenTextTest, TheTextFilterListsTextsWithoutADotAndTheColumnsShowWhole) {
     };
     ModalScript script({[&](QWidget& shown) {
         auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        // A desktop's own dialog would list by the filter's words, not by its proxy.
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         dialog.setDirectory(QDir::current());
         EXPECT_EQ(listed(dialog), (QStringList{"COPYING", "Pelmar.txt", "README", "book.TXT",
                                                "folder.d", "notes.txt"}));
