@@ -26,7 +26,11 @@ void CPaintDC::DrawNotice(const QString& text) {
     constexpr int kMargin = 8;
     m_painter.resetTransform();
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QRect window = m_painter.viewport();
+    // Without a transform the painter draws in logical pixels; its viewport is in the
+    // device's.
+    const QRect window(
+        QPoint(0, 0),
+        (QSizeF(m_painter.viewport().size()) / m_painter.device()->devicePixelRatio()).toSize());
     const QRect textRect = m_painter.fontMetrics()
                                .boundingRect(window.adjusted(3 * kMargin, 0, -3 * kMargin, 0),
                                              Qt::AlignHCenter | Qt::TextWordWrap, text)

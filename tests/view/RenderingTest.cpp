@@ -518,10 +518,11 @@ TEST_F(RenderingTest, ANoticeOutlastsTheTicks) {
     }
     EXPECT_EQ(view.Notice(), "Zoom 125 %");
     const QImage shown = Picture(view);
-    // The notice's box is black, at the bottom middle, over the bottom line's words:
-    // 10 pixels up is below its text.
-    const qreal ratio = shown.devicePixelRatio();
-    EXPECT_EQ(shown.pixel(shown.width() / 2, static_cast<int>((480 - 10) * ratio)), kBlack);
+    // The notice's box is black, at the bottom middle, at every ratio: it stands 8
+    // pixels above the edge, and its last 4 rows are below its text.
+    EXPECT_EQ(
+        shown.pixel(shown.width() / 2, static_cast<int>((480 - 10) * shown.devicePixelRatio())),
+        kBlack);
     MovePointer(view, Middle(*view.Lines()[3][1]));
     EXPECT_TRUE(view.Notice().isEmpty());
 }
