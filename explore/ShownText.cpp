@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/ShownText.h"
 
+#include <string_view>
+
 #include "model/WordEntry.h"
 
-std::string ShownLineText(const CLineTable& lines, int line) {
+std::string ShownLineText(const CLineTable& lines, int line, std::size_t maxWordBytes) {
     std::string text;
     for (const auto& word : lines[line]) {
         if (word->m_pEntry == nullptr) {
@@ -12,7 +14,18 @@ std::string ShownLineText(const CLineTable& lines, int line) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += word->m_pEntry->Text();
+        const std::string_view whole = word->m_pEntry->Text();
+        if (whole.size() <= maxWordBytes) {
+            text += whole;
+            continue;
+        }
+        // Not within a character's UTF-8: its continuation bytes are 10xxxxxx.
+        std::size_t cut = maxWordBytes;
+        while (cut > 0 && (static_cast<unsigned char>(whole[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        text += whole.substr(0, cut);
+        text += "\u2026";
     }
     return text;
 }
