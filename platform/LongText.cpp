@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <bitset>
 
 #include "platform/CharMetrics.h"
 #include "platform/QtFont.h"
@@ -119,25 +120,40 @@ CLongText::Inked CLongText::Ink() const {
     // Each character stands within the text's advance: its ink reaches no further left
     // than its own box does from its origin, and no further right past the text's end
     // than its box does past its own advance.
-    std::int64_t advance = 0;
     qreal left = 0, top = 0, pastEnd = 0, bottom = 0;
     bool inked = false;
-    ForEachChar(0, [&](std::size_t begin, std::size_t end) {
-        const std::string_view character = m_text.substr(begin, end - begin);
-        const std::int64_t own = m_chars.Advance(character);
-        advance += own;
+    const auto add = [&](std::string_view character) {
         const QRectF ink = m_chars.Ink(character);
         if (ink.isEmpty()) {
-            return true;
+            return;
         }
-        const qreal past = ink.right() - static_cast<qreal>(own) / 64;
+        const qreal past = ink.right() - static_cast<qreal>(m_chars.Advance(character)) / 64;
         left = inked ? std::min(left, ink.left()) : ink.left();
         top = inked ? std::min(top, ink.top()) : ink.top();
         pastEnd = inked ? std::max(pastEnd, past) : past;
         bottom = inked ? std::max(bottom, ink.bottom()) : ink.bottom();
         inked = true;
+    };
+    // ASCII, most of a long word as a rule, is added once a letter.
+    std::bitset<0x80> ascii;
+    std::int64_t advance = 0;
+    ForEachChar(0, [&](std::size_t begin, std::size_t end) {
+        const std::string_view character = m_text.substr(begin, end - begin);
+        advance += m_chars.Advance(character);
+        if (const auto byte = static_cast<unsigned char>(character[0]);
+            character.size() == 1 && byte < ascii.size()) {
+            ascii.set(byte);
+        } else {
+            add(character);
+        }
         return true;
     });
+    for (std::size_t byte = 0; byte < ascii.size(); ++byte) {
+        if (ascii.test(byte)) {
+            const char character = static_cast<char>(byte);
+            add(std::string_view(&character, 1));
+        }
+    }
     return {inked ? QRectF(QPointF(left, top),
                            QPointF(static_cast<qreal>(advance) / 64 + pastEnd, bottom))
                   : QRectF(),
