@@ -45,28 +45,38 @@ TEST(SharedOptionsTest, BothProgramsReadTheSameValuesAndRefuseTheSameWithOneMess
         CReadOptions read;
         std::string error;
     };
-    const Case cases[] = {
-        {{}, {}, ""},
-        {{"--unicode"}, {EWordRule::Unicode, "", 1}, ""},
+    // Made by a function, not braced in each row: GCC 12 at -O3 takes a braced row's
+    // string for uninitialised.
+    const auto read = [](EWordRule rule, const char* encoding, int context) {
+        CReadOptions options;
+        options.rule = rule;
+        options.encoding = encoding;
+        options.context = context;
+        return options;
+    };
+    const CReadOptions none = read(EWordRule::Bytes, "", 1);
+    const std::vector<Case> cases = {
+        {{}, none, ""},
+        {{"--unicode"}, read(EWordRule::Unicode, "", 1), ""},
         // Any spelling of a known name; an encoding means Unicode letters.
-        {{"--encoding", "windows1251"}, {EWordRule::Unicode, "Windows-1251", 1}, ""},
-        {{"--encoding=shift-jis"}, {EWordRule::Unicode, "Shift_JIS", 1}, ""},
-        {{"--encoding", "Big5", "--unicode"}, {EWordRule::Unicode, "Big5", 1}, ""},
-        {{"--context", "3"}, {EWordRule::Bytes, "", 3}, ""},
-        {{"--context=2", "--unicode"}, {EWordRule::Unicode, "", 2}, ""},
-        {{"--context", "1", "--context", "2"}, {EWordRule::Bytes, "", 2}, ""},
-        {{"--encoding", "EBCDIC"}, {}, "unknown encoding 'EBCDIC" + unknown},
-        {{"--encoding=latin1"}, {}, "unknown encoding 'latin1" + unknown},
-        {{"--encoding="}, {}, "unknown encoding '" + unknown},
-        {{"--encoding"}, {}, "option '--encoding' needs the name of an encoding"},
-        {{"--context", "5"}, {}, "--context takes 1, 2 or 3"},
-        {{"--context=0"}, {}, "--context takes 1, 2 or 3"},
-        {{"--context", "two"}, {}, "--context takes 1, 2 or 3"},
-        {{"--context=22"}, {}, "--context takes 1, 2 or 3"},
-        {{"--context", "-1"}, {}, "--context takes 1, 2 or 3"},
-        {{"--context="}, {}, "--context takes 1, 2 or 3"},
-        {{"--context"}, {}, "option '--context' needs a number of words: 1, 2 or 3"},
-        {{"--unicode=yes"}, {}, "option '--unicode' takes no value"},
+        {{"--encoding", "windows1251"}, read(EWordRule::Unicode, "Windows-1251", 1), ""},
+        {{"--encoding=shift-jis"}, read(EWordRule::Unicode, "Shift_JIS", 1), ""},
+        {{"--encoding", "Big5", "--unicode"}, read(EWordRule::Unicode, "Big5", 1), ""},
+        {{"--context", "3"}, read(EWordRule::Bytes, "", 3), ""},
+        {{"--context=2", "--unicode"}, read(EWordRule::Unicode, "", 2), ""},
+        {{"--context", "1", "--context", "2"}, read(EWordRule::Bytes, "", 2), ""},
+        {{"--encoding", "EBCDIC"}, none, "unknown encoding 'EBCDIC" + unknown},
+        {{"--encoding=latin1"}, none, "unknown encoding 'latin1" + unknown},
+        {{"--encoding="}, none, "unknown encoding '" + unknown},
+        {{"--encoding"}, none, "option '--encoding' needs the name of an encoding"},
+        {{"--context", "5"}, none, "--context takes 1, 2 or 3"},
+        {{"--context=0"}, none, "--context takes 1, 2 or 3"},
+        {{"--context", "two"}, none, "--context takes 1, 2 or 3"},
+        {{"--context=22"}, none, "--context takes 1, 2 or 3"},
+        {{"--context", "-1"}, none, "--context takes 1, 2 or 3"},
+        {{"--context="}, none, "--context takes 1, 2 or 3"},
+        {{"--context"}, none, "option '--context' needs a number of words: 1, 2 or 3"},
+        {{"--unicode=yes"}, none, "option '--unicode' takes no value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
