@@ -2,7 +2,7 @@
 // Process start to first paint of the main window, in a fresh process: the program's
 // own start-up, timed from the launch instant that bench/startup.sh hands over in
 // PELMAR_LAUNCH_NS (nanoseconds of CLOCK_REALTIME). Prints the milliseconds.
-//   PELMAR_LAUNCH_NS=... bench_startup_time [TEXT]
+//   PELMAR_LAUNCH_NS=... bench_startup_time [--unicode] [TEXT]
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/PelmarShuffleApp.h"
 #include "app/Resources.h"
@@ -51,13 +52,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "run through bench/startup.sh\n");
         return 2;
     }
+    const bool unicode = argc > 1 && std::string_view(argv[1]) == "--unicode";
+    const int textArg = unicode ? 2 : 1;
     const std::optional<std::string> text =
-        argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt;
+        argc > textArg ? std::optional<std::string>(argv[textArg]) : std::nullopt;
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
     QApplication::setWindowIcon(ProgramIcon());
     FirstPaint firstPaint(std::stoll(launch));
     qtApp.installEventFilter(&firstPaint);
-    CPelmarShuffleApp app(text, {});
+    CPelmarShuffleApp app(text, {}, unicode);
     return app.Run();
 }

@@ -97,7 +97,9 @@ std::string CExploration::CopiedText() const {
 }
 
 std::string CExploration::SpokenLine() const {
-    return ShownLineText(m_lines, std::max(m_nHoverLine, 0));
+    // A word longer than a line shows is spoken as far as the line shows it.
+    constexpr std::size_t kSpokenWordBytes = 256;
+    return ShownLineText(m_lines, std::max(m_nHoverLine, 0), kSpokenWordBytes);
 }
 
 void CExploration::PlaceWord(std::string_view text, CPlacedWord*& last, int line) {

@@ -37,9 +37,10 @@ void CPlacedWord::Draw(CDC& dc) const {
     font.CreatePointFont(m_pEntry->GetPointSize() * 10, m_pEntry->Face(), dc);
     const CFont oldFont = dc.SelectObject(font);
     // The ascent comes from the measuring window, as the line's layout did. The word goes
-    // out as one string, so that its letters are shaped and ordered as its script needs.
+    // out as one string, so that its letters are shaped and ordered as its script needs;
+    // one too long to lay out whole goes with its ruler, so only what is seen is drawn.
     dc.TextOut(LeftEdge(), SaturatedInt(std::int64_t{m_y} - m_pEntry->GetAscent()),
-               m_pEntry->Text());
+               m_pEntry->Text(), m_pEntry->GetRuler());
     dc.SelectObject(oldFont);
     if (oldAlign != 0) {
         dc.SetTextAlign(oldAlign);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/ShownText.h"
 
+#include <string_view>
+
+#include "model/Utf8Prefix.h"
 #include "model/WordEntry.h"
 
-std::string ShownLineText(const CLineTable& lines, int line) {
+std::string ShownLineText(const CLineTable& lines, int line, std::size_t maxWordBytes) {
     std::string text;
     for (const auto& word : lines[line]) {
         if (word->m_pEntry == nullptr) {
@@ -12,7 +15,13 @@ std::string ShownLineText(const CLineTable& lines, int line) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += word->m_pEntry->Text();
+        const std::string_view whole = word->m_pEntry->Text();
+        if (whole.size() <= maxWordBytes) {
+            text += whole;
+            continue;
+        }
+        text += Utf8Prefix(whole, maxWordBytes);
+        text += "\u2026";
     }
     return text;
 }

@@ -2,22 +2,47 @@
 #include "explore/TextDirection.h"
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <new>
 
+#include "model/Utf8Prefix.h"
+
 namespace {
-icu::UnicodeString FromUtf8(std::string_view utf8) {
+// A word's level comes from its first few thousand characters: no line shows more of
+// one, and a megabyte word would otherwise be converted whole at every layout.
+constexpr std::size_t kOrderedWordBytes = 4096;
+
+icu::UnicodeString WordStart(std::string_view utf8) {
+    const std::string_view start = Utf8Prefix(utf8, kOrderedWordBytes);
     return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+        icu::StringPiece(start.data(), static_cast<std::int32_t>(start.size())));
 }
 }  // namespace
 
 bool ReadsRightToLeft(std::string_view utf8) {
-    const icu::UnicodeString text = FromUtf8(utf8);
-    return ubidi_getBaseDirection(text.getBuffer(), text.length()) == UBIDI_RTL;
+    // The first strong character decides, as ubidi_getBaseDirection has it; a long word
+    // is not read past it.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto length = static_cast<std::int64_t>(utf8.size());
+    for (std::int64_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        switch (u_charDirection(c)) {
+            case U_LEFT_TO_RIGHT:
+                return false;
+            case U_RIGHT_TO_LEFT:
+            case U_RIGHT_TO_LEFT_ARABIC:
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
 }
 
 std::vector<std::size_t> OrderOnLine(std::span<const std::string_view> words, bool rightToLeft) {
@@ -33,7 +58,7 @@ std::vector<std::size_t> OrderOnLine(std::span<const std::string_view> words, bo
             line.append(u' ');
         }
         starts.push_back(line.length());
-        line.append(FromUtf8(word));
+        line.append(WordStart(word));
     }
     const UBiDiLevel paragraph = rightToLeft ? 1 : 0;
     UErrorCode status = U_ZERO_ERROR;

@@ -42,6 +42,7 @@ void CWordContext::RemoveLastEntry() {
     m_textEnds.pop_back();
     m_texts.resize(m_textEnds.empty() ? 0 : m_textEnds.back());
     m_metrics.erase(static_cast<std::uint32_t>(m_entries.size()));
+    m_rulers.erase(static_cast<std::uint32_t>(m_entries.size()));
 }
 
 CTotalWordsAdapter::operator std::int32_t() const {

@@ -11,6 +11,7 @@
 #include "model/LinkList.h"
 #include "model/MappedAllocator.h"
 #include "model/RunningEnds.h"
+#include "platform/TextRuler.h"
 
 class CSurfaceSource;
 class CWordEntry;
@@ -50,6 +51,8 @@ struct CWordContext {
     // The metrics of the entries measured so far, by number: only words shown are
     // measured, a few among hundreds of thousands of entries.
     std::unordered_map<std::uint32_t, CWordMetrics> m_metrics;
+    // The rulers of the measured entries too long to lay out whole, by number.
+    std::unordered_map<std::uint32_t, CTextRuler> m_rulers;
     // Whether CWordEntry::AddLink has made a successor link here, which has no mirror
     // to find it by.
     bool m_bSuccessorLinkedByHand = false;

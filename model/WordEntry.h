@@ -79,8 +79,11 @@ public:
     int GetAscent();
     // How far the word's ink may reach past its extent on any side, in pixels.
     int GetOverhang();
+    // Marks along a word too long to lay out whole, for drawing a part of it; measured
+    // with the extent. None for a word laid out whole.
+    const CTextRuler& GetRuler();
     // Measure anew and store, on the context's measuring surface; without one, or
-    // without a font, the value is 0.
+    // without a font, the value is 0. The extent brings the ruler.
     void MeasureExtent();
     void MeasureAscent();
     void MeasureOverhang();

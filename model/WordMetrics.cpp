@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <utility>
+
 #include "model/WordEntry.h"
 #include "platform/SurfaceSource.h"
 
@@ -72,13 +74,24 @@ int CWordEntry::GetOverhang() {
     return metrics.overhang;
 }
 
+const CTextRuler& CWordEntry::GetRuler() {
+    static const CTextRuler none;
+    GetExtent();
+    const auto found = m_context.m_rulers.find(m_nPosition);
+    return found != m_context.m_rulers.end() ? found->second : none;
+}
+
 void CWordEntry::MeasureExtent() {
     CWordMetrics& metrics = Metrics();
     metrics.cx = metrics.cy = 0;
+    m_context.m_rulers.erase(m_nPosition);
     MeasureInFont(*this, m_context.m_pMeasureWnd, true, [this, &metrics](const CDC& dc) {
         const CSize extent = dc.GetTextExtent(Text());
         metrics.cx = extent.cx;
         metrics.cy = extent.cy;
+        if (CTextRuler ruler = dc.GetTextRuler(Text()); !ruler.empty()) {
+            m_context.m_rulers.emplace(m_nPosition, std::move(ruler));
+        }
     });
 }
 

@@ -55,6 +55,9 @@ public:
         return m_font.IsCreated() ? m_pSurface->TextExtent(m_font, text) : CSize{};
     }
     int GetTextAscent() const { return m_font.IsCreated() ? m_pSurface->FontAscent(m_font) : 0; }
+    CTextRuler GetTextRuler(std::string_view text) const {
+        return m_font.IsCreated() ? m_pSurface->TextRuler(m_font, text) : CTextRuler{};
+    }
     int GetTextOverhang(std::string_view text) const {
         return m_font.IsCreated() ? m_pSurface->TextOverhang(m_font, text) : 0;
     }
@@ -70,8 +73,9 @@ public:
     bool RectVisible(const CRect& rect) const { return m_pSurface->RectVisible(rect); }
 
     // Draws text in the selected font and text colour with its character cell's
-    // top-left corner at (x, y). An opaque background fills the cell white first.
-    void TextOut(int x, int y, std::string_view text) {
+    // top-left corner at (x, y). An opaque background fills the cell white first. A long
+    // text's ruler (GetTextRuler) spares the surface going over it to find the part to draw.
+    void TextOut(int x, int y, std::string_view text, const CTextRuler& ruler = {}) {
         if (!m_font.IsCreated()) {
             return;
         }
@@ -81,7 +85,7 @@ public:
                            SaturatedInt(std::int64_t{y} + extent.cy)},
                           kBkColor);
         }
-        m_pSurface->TextOut(m_font, {x, y}, text, m_crTextColor);
+        m_pSurface->TextOut(m_font, {x, y}, text, ruler, m_crTextColor);
     }
 
 protected:

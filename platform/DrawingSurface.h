@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "platform/TextRuler.h"
 
 class CFont;
 
@@ -35,6 +36,11 @@ public:
     virtual int LogPixelsY() const = 0;
     // Width and height in pixels of all the bytes of text in font.
     virtual CSize TextExtent(const CFont& font, std::string_view text) const = 0;
+    // Marks along text in font, where it is too long to lay out whole, for drawing a
+    // part of it; none where the surface lays it out whole.
+    virtual CTextRuler TextRuler(const CFont& /*font*/, std::string_view /*text*/) const {
+        return {};
+    }
     // Pixels from the top of font's character cell to its baseline.
     virtual int FontAscent(const CFont& font) const = 0;
     // How many pixels the glyphs of text in font may reach past its character cell on
@@ -47,7 +53,7 @@ public:
     // clipped to a part that rect misses.
     virtual bool RectVisible(const CRect& /*rect*/) const { return true; }
     // Draws text in font with the top-left corner of its character cell at topLeft,
-    // over what is there.
+    // over what is there. ruler holds text's marks in font, or none.
     virtual void TextOut(const CFont& font, CPoint topLeft, std::string_view text,
-                         COLORREF colour) = 0;
+                         const CTextRuler& ruler, COLORREF colour) = 0;
 };

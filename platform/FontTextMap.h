@@ -11,14 +11,17 @@
 
 #include "platform/DC.h"
 #include "platform/QtFont.h"
+#include "platform/TextHash.h"
 
 // Items kept per face, pixel height and text, with the Qt font of each face and height:
 // what a surface draws again and again, made once. A long exploration of a large text
-// brings ever new words, so past a number of items they all start afresh.
+// brings ever new words, and a long word drawn where it lies brings ever new parts of
+// it, so past a number of items, or of their texts' bytes, they all start afresh.
 template <class Item>
 class CFontTextMap {
 public:
-    explicit CFontTextMap(std::size_t maxItems) : m_nMaxItems(maxItems) {}
+    CFontTextMap(std::size_t maxItems, std::size_t maxBytes)
+        : m_nMaxItems(maxItems), m_nMaxBytes(maxBytes) {}
 
     struct Found {
         const QFont& font;
@@ -30,11 +33,13 @@ public:
         if (auto found = size.items.find(text); found != size.items.end()) {
             return {size.font, found->second, false};
         }
-        if (m_nItems == m_nMaxItems) {
+        if (m_nItems == m_nMaxItems || m_nBytes + text.size() > m_nMaxBytes) {
             ForEachSize([](Size& other) { other.items.clear(); });
             m_nItems = 0;
+            m_nBytes = 0;
         }
         ++m_nItems;
+        m_nBytes += text.size();
         return {size.font, size.items.try_emplace(std::string(text)).first->second, true};
     }
 
@@ -48,15 +53,9 @@ public:
     }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
     struct Size {
         QFont font;
-        std::unordered_map<std::string, Item, TextHash, std::equal_to<>> items;
+        std::unordered_map<std::string, Item, CTextHash, std::equal_to<>> items;
     };
 
     Size& SizeOf(const CFont& font) {
@@ -82,5 +81,7 @@ private:
 
     std::map<std::string, std::map<int, Size>, std::less<>> m_faces;
     std::size_t m_nMaxItems;
+    std::size_t m_nMaxBytes;
     std::size_t m_nItems = 0;
+    std::size_t m_nBytes = 0;
 };

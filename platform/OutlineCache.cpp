@@ -9,8 +9,8 @@
 
 #include "platform/QtFont.h"
 
-void COutlineCache::Draw(QPainter& painter, const CFont& font, QPoint topLeft,
-                         std::string_view text, const QColor& colour) {
+void COutlineCache::Draw(QPainter& painter, const CFont& font, QPointF topLeft,
+                         std::string_view text, const QColor& colour, bool pictured) {
     Outline& outline = OutlineOf(font, text);
     const QTransform toDevice = painter.deviceTransform();
     const QPaintDevice& device = *painter.device();
@@ -18,13 +18,13 @@ void COutlineCache::Draw(QPainter& painter, const CFont& font, QPoint topLeft,
              .intersects(QRectF(0, 0, device.width(), device.height()))) {
         return;
     }
-    const Picture* picture = toDevice.type() <= QTransform::TxScale
+    const Picture* picture = pictured && toDevice.type() <= QTransform::TxScale
                                  ? PictureOf(outline, toDevice.m11(), toDevice.m22(), colour)
                                  : nullptr;
     painter.save();
     if (picture != nullptr) {
         // The picture goes on whole device pixels, copied pixel for pixel.
-        const QPointF origin = toDevice.map(QPointF(topLeft));
+        const QPointF origin = toDevice.map(topLeft);
         const qreal ratio = device.devicePixelRatio();
         painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter.drawImage(origin.toPoint() + picture->offset, picture->image);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPoint>
+#include <QPointF>
 #include <QRectF>
 #include <cstddef>
 #include <string_view>
@@ -26,8 +27,10 @@ public:
     // Draws text in font, in colour, on painter's image, with the top-left corner of its
     // character cell at topLeft and its baseline the font's ascent below: where the
     // word's measured extent and ascent put it. A word outside the image costs nothing.
-    void Draw(QPainter& painter, const CFont& font, QPoint topLeft, std::string_view text,
-              const QColor& colour);
+    // A picture goes on whole device pixels; where text must lie exactly at topLeft, as
+    // the part of a long word that is seen does, pictured is false and it is filled.
+    void Draw(QPainter& painter, const CFont& font, QPointF topLeft, std::string_view text,
+              const QColor& colour, bool pictured = true);
 
 private:
     // Past this many device pixels a picture copies no faster than its outline fills.
@@ -38,6 +41,8 @@ private:
     // Past this, the pictures start afresh.
     static constexpr qint64 kMaxPictureBytes = qint64{64} << 20;
     static constexpr std::size_t kMaxOutlines = 1024;
+    // An outline takes memory for each of its glyphs' curves.
+    static constexpr std::size_t kMaxOutlineBytes = std::size_t{64} << 10;
 
     // The outline filled in one colour at one scale, and where its top-left pixel lies
     // from the device position of the character cell's top-left corner.
@@ -59,6 +64,6 @@ private:
     // to be worth keeping.
     const Picture* PictureOf(Outline& outline, qreal scaleX, qreal scaleY, const QColor& colour);
 
-    CFontTextMap<Outline> m_outlines{kMaxOutlines};
+    CFontTextMap<Outline> m_outlines{kMaxOutlines, kMaxOutlineBytes};
     qint64 m_nPictureBytes = 0;
 };

@@ -27,10 +27,12 @@ public:
 
 private:
     static constexpr std::size_t kMaxTexts = 8192;
+    // A laid-out text takes memory for each of its glyphs.
+    static constexpr std::size_t kMaxTextBytes = std::size_t{256} << 10;
 
     struct Prepared {
         QStaticText laidOut;
         qreal baselineShift = 0;
     };
-    CFontTextMap<Prepared> m_texts{kMaxTexts};
+    CFontTextMap<Prepared> m_texts{kMaxTexts, kMaxTextBytes};
 };

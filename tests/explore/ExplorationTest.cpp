@@ -196,6 +196,22 @@ TEST_F(ExplorationTest, CopyTakesTheHoveredLineElseEveryLineAndTheSpokenLineTheT
     EXPECT_EQ(E().SpokenLine(), "second line words");
 }
 
+// A screen reader is not given megabytes: a word is spoken as far as a line shows it,
+// cut between characters. Copy takes it whole.
+TEST_F(ExplorationTest, ALongWordIsSpokenCutAndCopiedWhole) {
+    std::string word = "a";
+    for (int i = 0; i < 3000; ++i) {
+        word += "\xC3\xA9";
+    }
+    Load(word + " next", EWordRule::Unicode);
+    std::string spoken = "a";
+    for (int i = 0; i < 127; ++i) {
+        spoken += "\xC3\xA9";
+    }
+    EXPECT_EQ(E().SpokenLine(), spoken + "\xE2\x80\xA6 next");
+    EXPECT_EQ(E().CopiedText(), word + " next\n");
+}
+
 TEST_F(ExplorationTest, DrawingGreysEveryLineButTheHoveredOneInFocusMode) {
     Load("top line " + UniqueWords(18, "t") + "under");
     const auto colours = [&] {

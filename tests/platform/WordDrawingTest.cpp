@@ -4,13 +4,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "platform/DC.h"
 #include "platform/QtFont.h"
 #include "platform/QtSurface.h"
+#include "support/TextPixels.h"
 
 namespace {
 
@@ -31,17 +31,10 @@ bool InkNear(const QImage& image, int x, int y) {
     return false;
 }
 
-// An image of 160 x 120 logical pixels at a device-pixel ratio, with the logical DPI
-// of a window, as the off-screen picture has.
+// An image of 160 x 120 logical pixels at a device-pixel ratio, as the off-screen
+// picture has.
 QImage Canvas(qreal ratio) {
-    QImage image(
-        QSize(static_cast<int>(std::ceil(160 * ratio)), static_cast<int>(std::ceil(120 * ratio))),
-        QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.setDotsPerMeterX(3780);  // 96 DPI
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
+    return WindowImage({160, 120}, ratio);
 }
 
 // The word at tenths of a point, its cell's top-left at (x, y), drawn by Qt itself.

@@ -62,7 +62,7 @@ private:
             m_window.filled.push_back(rect);
         }
         void TextOut(const CFont& font, CPoint topLeft, std::string_view text,
-                     COLORREF colour) override {
+                     const CTextRuler& /*ruler*/, COLORREF colour) override {
             m_window.drawn.push_back(
                 {std::string(text), topLeft, font.PixelHeight(), font.Face(), colour});
         }

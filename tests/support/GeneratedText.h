@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // Distinct letter-only words: "a", "b", ..., "z", "ab", "bb", ...
 inline std::string NthWord(int n) {
@@ -28,4 +30,14 @@ inline std::string TextOfWords(int count) {
         text += NthWord(i) + (i % 7 == 6 ? ".\n" : " ");
     }
     return text;
+}
+
+// A long word of count letters of alphabet (each a string, UTF-8), varied so that a
+// part of it taken from the wrong letter shows.
+inline std::string VariedLetters(int count, const std::vector<std::string>& alphabet) {
+    std::string word;
+    for (int i = 0; i < count; ++i) {
+        word += alphabet[static_cast<std::size_t>(i * 7 + i / 13) % alphabet.size()];
+    }
+    return word;
 }
