@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,7 +21,11 @@ CKeysDlg::CKeysDlg(QWidget* parent) : QDialog(parent) {
     }
     list->resizeColumnToContents(0);
     list->resizeColumnToContents(1);
-    list->setMinimumSize(list->header()->length() + 8, 320);
+    // Wide enough for both columns beside the vertical scroll bar: nothing to scroll across.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setMinimumSize(list->header()->length() + 2 * list->frameWidth() +
+                             list->verticalScrollBar()->sizeHint().width(),
+                         320);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

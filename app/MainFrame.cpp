@@ -27,6 +27,21 @@ std::vector<int> ZoomSteps(QSize screen) {
     return steps;
 }
 
+QPoint BesidePlace(QRect screen, QRect frame, QSize size, bool rightToLeft) {
+    constexpr int kGap = 8;
+    int x = 0;
+    if (frame.right() + 1 + kGap + size.width() <= screen.right() + 1) {
+        x = frame.right() + 1 + kGap;
+    } else if (frame.left() - kGap - size.width() >= screen.left()) {
+        x = frame.left() - kGap - size.width();
+    } else {
+        x = rightToLeft ? screen.left() : screen.right() + 1 - size.width();
+    }
+    const int y =
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - size.height()));
+    return {std::max(screen.left(), x), y};
+}
+
 bool CMainFrame::OnCmdMsg(unsigned id) {
     if (id == ID_VIEW_PROBABILITIES) {
         OnViewProbabilities();
@@ -106,12 +121,10 @@ void CMainFrame::OnViewWordsContexts() {
     }
     if (m_pWordsContexts == nullptr) {
         m_pWordsContexts = new CWordsContextsWnd(*view, this);
-        // Beside this window where the screen has room, else as far right as it has.
-        const QRect screen = this->screen()->availableGeometry();
-        m_pWordsContexts->move(
-            std::max(screen.left(), std::min(frameGeometry().right() + 8,
-                                             screen.right() + 1 - m_pWordsContexts->width())),
-            frameGeometry().top());
+        const CLineTable& lines = view->Lines();
+        const bool rightToLeft = !lines[0].empty() && lines[0].front()->m_bRightToLeft;
+        m_pWordsContexts->move(BesidePlace(screen()->availableGeometry(), frameGeometry(),
+                                           m_pWordsContexts->frameGeometry().size(), rightToLeft));
     }
     m_pWordsContexts->show();
     m_pWordsContexts->raise();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <vector>
 
@@ -13,6 +15,11 @@ class CWordsContextsWnd;
 // The zoom steps in percent, of 100, 125, 150, 200, 250 and 300, at which a screen
 // whose free area is `screen` shows the whole picture unfitted: 100 always.
 std::vector<int> ZoomSteps(QSize screen);
+
+// Where a window of size opens beside the main window at frame on a screen whose free
+// area is screen: right of it, else left of it, where there is room; else over the
+// side its lines do not start from, the right for lines from left to right.
+QPoint BesidePlace(QRect screen, QRect frame, QSize size, bool rightToLeft);
 
 // The main window: 640 x 480 pixels at 100 %, fixed, with a title bar and a close box
 // only. It zooms the whole picture in steps, remembered in the settings, and shows it

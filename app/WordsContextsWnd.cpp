@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,20 +18,41 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "explore/Contexts.h"
+#include "explore/TextDirection.h"
+#include "platform/FileDialog.h"
 #include "platform/QtFont.h"
 #include "platform/Settings.h"
 #include "view/PelmarShuffleView.h"
 
 namespace {
+// A frequent word has thousands of neighbours: the most frequent stand for them.
+constexpr std::size_t kListedNeighbours = 12;
+
+// Each neighbour isolated with its count, so that a right-to-left word keeps its count
+// beside it; the whole list in the word's own direction, so that the words before a
+// right-to-left word read from the right.
 QString NeighbourList(const CWordEntry& entry, int k) {
-    QStringList items;
-    for (const CNeighbourCount& n : NeighboursByCount(entry, k)) {
-        items << QString("%1 (%2)").arg(ToQString(n.entry->Text())).arg(n.count);
+    const std::vector<CNeighbourCount> neighbours = NeighboursByCount(entry, k);
+    if (neighbours.empty()) {
+        return "none";
     }
-    return items.isEmpty() ? "none" : items.join(", ");
+    QStringList items;
+    for (std::size_t i = 0; i < std::min(neighbours.size(), kListedNeighbours); ++i) {
+        items << QString("\u2068%1 (%2)\u2069")
+                     .arg(ToQString(neighbours[i].entry->Text()))
+                     .arg(neighbours[i].count);
+    }
+    QString list = items.join(", ");
+    if (neighbours.size() > kListedNeighbours) {
+        list += QString(" and %1 more").arg(neighbours.size() - kListedNeighbours);
+    }
+    const QChar isolate = ReadsRightToLeft(entry.Text()) ? QChar(0x2067) : QChar(0x2066);
+    return isolate + list + QChar(0x2069);
 }
 
 // The words before an occurrence lose their far end first when the column is narrow.
@@ -108,8 +130,14 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
 
     connect(m_pFilter, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_table.Filter(text); });
-    // Sorting and filtering make the rows anew: the selected word keeps its selection.
-    connect(&m_table, &QAbstractItemModel::modelReset, this, [this] { SelectRow(); });
+    // Sorting and filtering make the rows anew: the selected word keeps its selection,
+    // and a word the filter hides loses it, with its contexts.
+    connect(&m_table, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_selected && m_table.RowOf(*m_selected) < 0) {
+            ShowSelected(std::nullopt);
+        }
+        SelectRow();
+    });
     connect(m_pTableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (const auto entry = m_table.EntryAt(current.row());
@@ -125,10 +153,12 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
     connect(exportButton, &QPushButton::clicked, this, [this] { OnExport(); });
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { Remember(); });
 
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(FOLLOW_AFTER_MS);
+    connect(&m_rest, &QTimer::timeout, this, &CWordsContextsWnd::Rested);
     connect(&view, &CPelmarShuffleView::explorationChanged, this, &CWordsContextsWnd::ViewChanged);
     connect(&view.Session(), &CTextSession::textShown, this, &CWordsContextsWnd::TextShown);
     TextShown();
-    m_pTableView->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
 }
 
 CWordsContextsWnd::~CWordsContextsWnd() {
@@ -147,28 +177,67 @@ void CWordsContextsWnd::TextShown() {
     }
     m_pShown = &m_pView->Exploration();
     m_selected.reset();
+    m_resting.reset();
     m_table.Reset(m_pShown);
+    // The rows come in count order, from the top.
+    m_pTableView->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     m_table.Filter(m_pFilter->text());
+    m_pTableView->scrollToTop();
     ShowSelected(std::nullopt);
     ViewChanged();
 }
 
-void CWordsContextsWnd::ViewChanged() {
-    if (m_pView == nullptr) {
-        return;
+const CPlacedWord* CWordsContextsWnd::Followed() const {
+    if (m_pView == nullptr || !m_pFollow->isChecked()) {
+        return nullptr;
     }
     const CPlacedWord* hovered = m_pView->Exploration().Hovered();
-    if (!m_pFollow->isChecked() || hovered == nullptr || hovered->m_pEntry == nullptr) {
+    return hovered != nullptr && hovered->m_pEntry != nullptr ? hovered : nullptr;
+}
+
+void CWordsContextsWnd::ViewChanged() {
+    const CPlacedWord* hovered = Followed();
+    if (hovered == nullptr) {
         return;
     }
     const std::uint32_t entry = hovered->m_pEntry->Position();
     if (entry != m_selected) {
-        SelectEntry(entry);
+        // Keys, finds and double clicks hover a word at once; the pointer may only pass.
+        if (!m_pView->HoverByPointer()) {
+            m_rest.stop();
+            SelectEntry(entry);
+        } else if (entry != m_resting) {
+            m_resting = entry;
+            m_rest.start();
+        }
+    }
+    if (entry != m_selected) {
+        return;
     }
     const CPlacedWord* right = hovered->m_pRight;
     m_contexts.Mark(right != nullptr && right->m_pEntry != nullptr
                         ? std::optional(right->m_pEntry->Position())
                         : std::nullopt);
+}
+
+void CWordsContextsWnd::Rested() {
+    const std::optional<std::uint32_t> resting = std::exchange(m_resting, std::nullopt);
+    const CPlacedWord* hovered = Followed();
+    // A pointer that went on to another window was passing.
+    if (hovered != nullptr && m_pView->underMouse() && hovered->m_pEntry->Position() == resting) {
+        SelectEntry(*resting);
+        ViewChanged();
+    }
+}
+
+void CWordsContextsWnd::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+    } else if (!m_pFilter->text().isEmpty()) {
+        m_pFilter->clear();
+    } else {
+        close();
+    }
 }
 
 void CWordsContextsWnd::SelectEntry(std::uint32_t entry) {
@@ -230,10 +299,16 @@ void CWordsContextsWnd::OnExport() {
         return;
     }
     const bool csv = chosen == table;
-    const QString path = QFileDialog::getSaveFileName(
+    QFileDialog dialog(
         this, "Export", csv ? "words.csv" : "contexts.txt",
         csv ? "CSV files (*.csv);;All Files (*)" : "Text files (*.txt);;All Files (*)");
-    if (!path.isEmpty() && !(csv ? ExportTable(path) : ExportContexts(path))) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    ShowFilesByName(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!(csv ? ExportTable(path) : ExportContexts(path))) {
         QMessageBox::warning(this, "Export", QString("Cannot write %1.").arg(path));
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 
 class CExploration;
 class CPelmarShuffleView;
+class CPlacedWord;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +22,9 @@ class QTableView;
 // figures, and for the selected word its neighbours and every occurrence in context.
 // It follows the explorer's hovered word when asked, marks where the hovered word
 // stands before its shown right neighbour, and shows an occurrence in the explorer on
-// a double click. Its size and splitter are remembered.
+// a double click. A word the pointer hovers is followed once the pointer rests on it,
+// so that words crossed on the way to this window leave it as it is. Escape clears the
+// filter, else closes the window. Its size and splitter are remembered.
 class CWordsContextsWnd : public QWidget {
 public:
     CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent);
@@ -46,11 +50,19 @@ public:
     bool ExportTable(const QString& path) const;
     bool ExportContexts(const QString& path) const;
 
+    // How long the pointer rests on a word before it is followed.
+    static constexpr int FOLLOW_AFTER_MS = 300;
+
 protected:
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowSelected(std::optional<std::uint32_t> entry);
+    // The explorer's hovered word, where following it: null otherwise.
+    const CPlacedWord* Followed() const;
+    // The pointer rested on the word it hovers: it is followed.
+    void Rested();
     // Selects the selected word's row, where the filter keeps it.
     void SelectRow();
     void OnExport();
@@ -61,6 +73,9 @@ private:
     CWordTableModel m_table;
     CContextModel m_contexts;
     std::optional<std::uint32_t> m_selected;
+    // The word the pointer hovers, followed once the rest timer ends on it.
+    std::optional<std::uint32_t> m_resting;
+    QTimer m_rest;
     QLineEdit* m_pFilter;
     QCheckBox* m_pFollow;
     QTableView* m_pTableView;

@@ -12,6 +12,7 @@
 namespace {
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kGreyedText = RGB(200, 200, 200);
+constexpr int kFoundMarkHeight = 2;
 // The added texts' colours, the second text's first: the Okabe-Ito hues, which readers
 // with any common colour-vision deficiency tell apart, yellow darkened to read on white.
 constexpr std::array<COLORREF, CWordTable::MAX_TEXTS - 1> kAddedText = {
@@ -77,6 +78,12 @@ void DrawExploration(CDC& dc, const CExploration& exploration) {
     if (greyOthers) {
         dc.SetTextColor(kText);
         DrawLine(dc, lines[exploration.HoverLine()], kText);
+    }
+    if (exploration.FoundMarked()) {
+        // Underlined along the bottom of its cell, below the letters' descent.
+        const CRect cell = exploration.Hovered()->GetRect();
+        dc.FillSolidRect(CRect{cell.left, cell.bottom - kFoundMarkHeight, cell.right, cell.bottom},
+                         kText);
     }
 }
 

@@ -12,8 +12,8 @@ inline constexpr int PICTURE_HEIGHT = 480;
 
 // Draws exploration's 22 lines on dc, over what is there: every word in black, or, in
 // focus mode with a word hovered, every line grey and the hovered line again in black
-// over its grey. A text without words shows a notice in the picture's middle. Words
-// that can leave no ink where dc is clipped are passed over.
+// over its grey; the word found, while marked, underlined. A text without words shows a notice in
+// the picture's middle. Words that can leave no ink where dc is clipped are passed over.
 void DrawExploration(CDC& dc, const CExploration& exploration);
 
 // Where drawing the hovered line's words, but for the hovered word, may leave ink, in

@@ -53,6 +53,7 @@ CExploration::~CExploration() {
 }
 
 bool CExploration::HoverAt(CPoint point, CRandom& random) {
+    const CPlacedWord* before = m_pHovered;
     m_pHovered = nullptr;
     m_nHoverLine = -1;
     for (int i = 0; i < LINE_COUNT && m_pHovered == nullptr; ++i) {
@@ -63,12 +64,14 @@ bool CExploration::HoverAt(CPoint point, CRandom& random) {
             }
         }
     }
+    m_bFoundMarked = m_bFoundMarked && m_pHovered == before;
     return m_pHovered != nullptr;
 }
 
 bool CExploration::Step(CHoverStep step, CRandom& random) {
     const auto target = StepHover(m_lines, m_pHovered, m_nHoverLine, step);
     if (target) {
+        m_bFoundMarked = false;
         HoverWord(target->word, target->line, random);
     }
     return target.has_value();
@@ -107,6 +110,7 @@ void CExploration::PlaceWord(std::string_view text, CPlacedWord*& last, int line
 }
 
 void CExploration::ClearLines() {
+    m_bFoundMarked = false;
     m_pHovered = nullptr;
     m_nHoverLine = -1;
     m_lines.Clear();
@@ -121,6 +125,22 @@ void CExploration::Reshuffle(CPlacedWord* word, CRandom& random) {
 void CExploration::KeepModes(const CExploration& previous) {
     m_bFocus = previous.m_bFocus;
     m_bHeld = previous.m_bHeld;
+}
+
+void CExploration::KeepPlace(const CExploration& previous, CRandom& random) {
+    ShowPage(previous.m_nPage);
+    const std::optional<std::size_t> position = previous.HoveredPosition();
+    if (!position || *position >= Sequence().Size()) {
+        return;
+    }
+    const CPagePlace place = PagePlaceOf(*position);
+    if (place.page != m_nPage) {
+        return;
+    }
+    CPlacedWord* word = m_lines[place.line][static_cast<std::size_t>(place.index)].get();
+    if (word->m_pEntry->Text() == previous.m_pHovered->m_pEntry->Text()) {
+        HoverWord(word, place.line, random);
+    }
 }
 
 int CExploration::PageCount() const {
@@ -171,10 +191,8 @@ bool CExploration::FindWord(std::string_view query, CRandom& random) {
     if (entry == CPositionIndex::npos) {
         return false;
     }
-    // Searching forward from the text's last word finds its first occurrence; a word of
-    // an added text alone has none among the pages.
-    const std::optional<std::size_t> first =
-        Sequence().NextOccurrence(static_cast<std::uint32_t>(entry), Sequence().Size() - 1, true);
+    // A word of an added text alone has no occurrence among the pages.
+    const std::optional<std::size_t> first = FromShownPage(static_cast<std::uint32_t>(entry), true);
     if (!first) {
         return false;
     }
@@ -186,8 +204,24 @@ bool CExploration::FindNext(bool forward, CRandom& random) {
     if (!m_found) {
         return false;
     }
-    ShowOccurrence(*Sequence().NextOccurrence(Sequence()[*m_found], *m_found, forward), random);
+    const std::uint32_t entry = Sequence()[*m_found];
+    const bool foundShown = PagePlaceOf(*m_found).page == m_nPage;
+    ShowOccurrence(foundShown ? *Sequence().NextOccurrence(entry, *m_found, forward)
+                              : *FromShownPage(entry, forward),
+                   random);
     return true;
+}
+
+std::optional<std::size_t> CExploration::FromShownPage(std::uint32_t entry, bool forward) const {
+    const std::size_t size = Sequence().Size();
+    if (size == 0) {
+        return std::nullopt;
+    }
+    const std::size_t first = static_cast<std::size_t>(m_nPage) * WORDS_PER_PAGE;
+    const std::size_t end = std::min(size, first + WORDS_PER_PAGE);
+    // The search looks past the position it is given, round the end.
+    return Sequence().NextOccurrence(entry, forward ? (first + size - 1) % size : end % size,
+                                     forward);
 }
 
 void CExploration::ShowOccurrence(std::size_t position, CRandom& random) {
@@ -195,6 +229,7 @@ void CExploration::ShowOccurrence(std::size_t position, CRandom& random) {
     ShowPage(place.page);
     m_found = position;
     HoverWord(m_lines[place.line][static_cast<std::size_t>(place.index)].get(), place.line, random);
+    m_bFoundMarked = true;
 }
 
 std::optional<std::size_t> CExploration::HoveredPosition() const {

@@ -109,6 +109,10 @@ public:
 
     // Carries the reader's focus mode and hold over to the exploration that follows.
     void KeepModes(const CExploration& previous);
+    // The same text read again: shows the page previous shows (its last where this
+    // reading has fewer) and hovers the word at previous's hovered place where this
+    // reading has the same word there.
+    void KeepPlace(const CExploration& previous, CRandom& random = ProcessRandom());
 
     // The shown page, from 0, and how many the text fills.
     int Page() const { return m_nPage; }
@@ -120,16 +124,21 @@ public:
     // reshuffling goes on from there. True when a line was hovered.
     bool RestoreLine();
 
-    // Folds query as the rule folds the text's words and shows its first occurrence,
-    // hovered. False, with nothing changed, for a query that is not one word of the
-    // text.
+    // Folds query as the rule folds the text's words and shows its first occurrence
+    // from the shown page on, round the text's end, hovered. False, with nothing
+    // changed, for a query that is not one word of the text.
     bool FindWord(std::string_view query, CRandom& random = ProcessRandom());
-    // F3 and Shift+F3: the next or previous occurrence of the word found last, round
-    // the text's end. False when nothing was found yet.
+    // F3 and Shift+F3: the next or previous occurrence of the word found last, from
+    // that occurrence while its page is shown, else from the shown page (forward from
+    // its first word, backward from its last), round the text's end. False when
+    // nothing was found yet.
     bool FindNext(bool forward, CRandom& random = ProcessRandom());
-    // Shows the page of the word at position of the text, with that word hovered, and
-    // makes it the one found.
+    // Shows the page of the word at position of the text, with that word hovered and
+    // marked, and makes it the one found.
     void ShowOccurrence(std::size_t position, CRandom& random = ProcessRandom());
+    // Whether the hovered word is the one found, marked so that it is seen before its
+    // neighbours change: from a find until the hover moves.
+    bool FoundMarked() const { return m_bFoundMarked; }
 
     // The first text's words in order, as positions in Words().Entries().
     const CWordSequence& Sequence() const { return m_pCorpus->Sequence(); }
@@ -139,6 +148,9 @@ public:
 private:
     // A hit by pointer or key: word is hovered and, unless held, reshuffled.
     void HoverWord(CPlacedWord* word, int line, CRandom& random);
+    // The first occurrence of entry from the shown page: forward from its first word,
+    // backward from its last, round the text's end.
+    std::optional<std::size_t> FromShownPage(std::uint32_t entry, bool forward) const;
 
     // The corpus first: the placed words go before the entries they show.
     std::unique_ptr<CCorpus> m_pCorpus;  // never null
@@ -146,7 +158,8 @@ private:
     CLineTable m_lines;
     int m_nPage = 0;
     std::optional<std::size_t> m_found;  // the position found last
-    CPlacedWord* m_pHovered = nullptr;   // not owned; null exactly when m_nHoverLine is -1
+    bool m_bFoundMarked = false;
+    CPlacedWord* m_pHovered = nullptr;  // not owned; null exactly when m_nHoverLine is -1
     int m_nHoverLine = -1;
     bool m_bFocus = true;
     bool m_bHeld = false;

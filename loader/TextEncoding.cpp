@@ -252,15 +252,35 @@ std::string ByteRuleMisreads(std::string_view head, bool whole) {
                                   encoding.empty() ? "UTF-8" : encoding.c_str());
     std::size_t letters = 0;
     std::size_t beyond = 0;
+    std::int32_t firstBeyond = -1;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
         const UChar32 c = text.char32At(i);
         if (u_isalpha(c)) {
             ++letters;
-            beyond += c >= 0x80 ? 1 : 0;
+            if (c >= 0x80) {
+                ++beyond;
+                firstBeyond = firstBeyond < 0 ? i : firstBeyond;
+            }
         }
     }
-    return beyond * 5 > letters ? "More than a fifth of the text's letters lie beyond A to Z"
-                                : std::string();
+    if (beyond * 5 > letters) {
+        return "More than a fifth of the text's letters lie beyond A to Z";
+    }
+    if (firstBeyond < 0) {
+        return {};
+    }
+    // The whole word that the first such letter stands in, as an example.
+    std::int32_t start = firstBeyond;
+    while (start > 0 && u_isalpha(text.char32At(text.moveIndex32(start, -1)))) {
+        start = text.moveIndex32(start, -1);
+    }
+    std::int32_t end = firstBeyond;
+    while (end < text.length() && u_isalpha(text.char32At(end))) {
+        end = text.moveIndex32(end, 1);
+    }
+    std::string word;
+    text.tempSubStringBetween(start, end).toUTF8String(word);
+    return "Words such as \u201C" + word + "\u201D are cut at their letters beyond A to Z";
 }
 
 std::string FileByteRuleMisreads(const std::string& path) {

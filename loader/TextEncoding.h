@@ -70,8 +70,9 @@ bool FileIsNotAText(const std::string& path);
 
 // Why the byte rule, which keeps to A to Z, misreads a text that begins with head, as
 // a sentence without its full stop, or empty when it reads it well: the text begins
-// with a UTF-16 or UTF-8 byte-order mark, or more than a fifth of its letters lie
-// beyond A to Z. Unicode letters read such a text. A head that IsNotAText is no text
+// with a UTF-16 or UTF-8 byte-order mark, more than a fifth of its letters lie beyond
+// A to Z, or any does, which cuts its word (the first such word named). Unicode
+// letters read such a text. A head that IsNotAText is no text
 // for either rule: empty.
 std::string ByteRuleMisreads(std::string_view head, bool whole);
 // The same for the text in the file at path; empty when it cannot be read.

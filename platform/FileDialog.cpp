@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileDialog.h"
 
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMimeDatabase>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 // Icons and types from the file's name, as its contents might never come.
@@ -21,6 +25,30 @@ public:
         const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }
+};
+
+// Widens a dialog of Qt's own to kMinWidth and has its detailed listing's columns
+// (type, size, date) as wide as their contents, when it is shown.
+class CWholeColumns : public QObject {
+public:
+    explicit CWholeColumns(QFileDialog& dialog) : QObject(&dialog), m_dialog(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_dialog && event->type() == QEvent::Show) {
+            if (auto* details = m_dialog.findChild<QTreeView*>("treeView"); details != nullptr) {
+                m_dialog.resize(std::max(m_dialog.width(), kMinWidth), m_dialog.height());
+                for (int column = 1; column < details->header()->count(); ++column) {
+                    details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kMinWidth = 800;
+    QFileDialog& m_dialog;
 };
 
 // Clears the patterns Qt set for the filter chosen.
@@ -59,15 +87,17 @@ CFileDialog::CFileDialog(bool openFileDialog, QWidget* parent)
     } else {
         selectFile("Untitled");
     }
-    TypeFilesByName(*this);
+    ShowFilesByName(*this);
     ClearPatterns(*this);
     // Choosing the filter again applies its pattern again.
     connect(this, &QFileDialog::filterSelected, this, [this] { ClearPatterns(*this); });
 }
 
-void TypeFilesByName(QFileDialog& dialog) {
+void ShowFilesByName(QFileDialog& dialog) {
     static CNameIconProvider provider;
     dialog.setIconProvider(&provider);
+    // Qt makes its own dialog's widgets late, if at all: they are looked for on showing.
+    dialog.installEventFilter(new CWholeColumns(dialog));
 }
 
 void ListFiles(QFileDialog& dialog, std::function<bool(const QString& name)> first) {

@@ -14,8 +14,9 @@ public:
 
 // Has dialog tell files apart by their names alone, never by their contents: reading a
 // special file that looks regular, such as /proc/kmsg, can block for good, and the
-// dialog reads the files a typed name reaches on the user-interface thread.
-void TypeFilesByName(QFileDialog& dialog);
+// dialog reads the files a typed name reaches on the user-interface thread. Qt's own
+// dialog shows its detailed listing's columns whole too.
+void ShowFilesByName(QFileDialog& dialog);
 
 // Has dialog list, under its first filter, the folders and the files whose names
 // `first` accepts, and under any other filter every file. Qt's own patterns are set

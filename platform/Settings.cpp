@@ -10,6 +10,13 @@ const QString kRecentFileList = "Recent File List";
 // The program's own values.
 const QString kSettings = "Settings/";
 
+// A path's bytes, any of them, as one key of the section: its slashes escaped too.
+QString EncodingKey(std::string_view path) {
+    return "Encodings/" +
+           QString::fromLatin1(
+               QByteArray(path.data(), static_cast<qsizetype>(path.size())).toPercentEncoding());
+}
+
 QString RecentFile(int number) {
     return QString("%1/File%2").arg(kRecentFileList).arg(number);
 }
@@ -66,14 +73,20 @@ void CSettings::SetUnicodeLetters(bool on) {
     Write(kSettings + "UnicodeLetters", on ? 1 : 0);
 }
 
-std::string CSettings::Encoding() const {
-    return m_pProfile != nullptr
-               ? m_pProfile->value(kSettings + "Encoding").toString().toStdString()
-               : std::string();
+std::string CSettings::EncodingOf(std::string_view path) const {
+    return m_pProfile != nullptr ? m_pProfile->value(EncodingKey(path)).toString().toStdString()
+                                 : std::string();
 }
 
-void CSettings::SetEncoding(std::string_view encoding) {
-    Write(kSettings + "Encoding", QString::fromLatin1(encoding));
+void CSettings::SetEncodingOf(std::string_view path, std::string_view encoding) {
+    if (encoding.empty()) {
+        if (m_pProfile != nullptr) {
+            m_pProfile->remove(EncodingKey(path));
+            m_pProfile->sync();
+        }
+        return;
+    }
+    Write(EncodingKey(path), QString::fromLatin1(encoding));
 }
 
 int CSettings::Context() const {

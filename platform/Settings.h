@@ -36,9 +36,10 @@ public:
     // Whether Unicode letters cut the texts into words: off.
     bool UnicodeLetters() const;
     void SetUnicodeLetters(bool on);
-    // The encoding chosen last, as it was written: empty.
-    std::string Encoding() const;
-    void SetEncoding(std::string_view encoding);
+    // The encoding chosen for the file at path, as it was written: empty. Setting it
+    // empty forgets the choice.
+    std::string EncodingOf(std::string_view path) const;
+    void SetEncodingOf(std::string_view path, std::string_view encoding);
     // The words of context chosen last, as it was written: 1.
     int Context() const;
     void SetContext(int words);

@@ -98,6 +98,8 @@ void CPelmarShuffleView::OnAddText() {
 
 void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     exploration->KeepModes(*m_pExploration);
+    // The start-up text read again, under another rule or context, is still it.
+    m_bStartText = m_bStartText && exploration->Paths() == m_pExploration->Paths();
     HideWordContext(&m_pExploration->Words().Context());
     m_pExploration = std::move(exploration);
     ShowWordContext(&m_pExploration->Words().Context());
@@ -107,7 +109,6 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     if (const QString notice = m_notices.Of(*m_pExploration); !notice.isEmpty()) {
         ShowNotice(notice);
     }
-    m_bStartText = false;
     // The caller repaints, and the session tells its listeners; the title is told here.
     if (m_bCreated) {
         UpdateTitle();
@@ -116,12 +117,10 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
 
 void CPelmarShuffleView::ShowBuilt(std::unique_ptr<CExploration> exploration,
                                    CTextSession::EFirstText first) {
-    const int page = m_pExploration->Page();
-    Show(std::move(exploration));
-    // The first text is the same: the reader stays on its page.
-    if (first == CTextSession::EFirstText::Same && m_pExploration->ShowPage(page)) {
-        UpdateTitle();
+    if (first == CTextSession::EFirstText::Same) {
+        exploration->KeepPlace(*m_pExploration);
     }
+    Show(std::move(exploration));
     RedrawWindow();
 }
 
@@ -146,6 +145,7 @@ void CPelmarShuffleView::OnDestroy() {
 }
 
 bool CPelmarShuffleView::OnCmdMsg(unsigned id) {
+    m_bHoverByPointer = false;
     if (const CCommand* command = FindCommand(id); command != nullptr && command->run) {
         command->run(*this);
         return true;
@@ -160,8 +160,13 @@ void CPelmarShuffleView::OnFocus() {
 }
 
 void CPelmarShuffleView::OnMouseMove(CPoint point) {
+    m_bHoverByPointer = true;
+    const bool marked = m_pExploration->FoundMarked();
     // The pointer is in window pixels; the words stand in the picture's units.
-    HoverChanged(m_pExploration->HoverAt(Geometry().ToPicture(QPoint(point.x, point.y))));
+    const bool hit = m_pExploration->HoverAt(Geometry().ToPicture(QPoint(point.x, point.y)));
+    HoverChanged(hit);
+    // Off every word, the found word's mark goes too.
+    Changed(!hit && marked);
 }
 
 void CPelmarShuffleView::OnTimer(unsigned id) {
@@ -258,6 +263,7 @@ void CPelmarShuffleView::ShowPage(int page) {
 }
 
 void CPelmarShuffleView::ShowOccurrence(std::size_t position) {
+    m_bHoverByPointer = false;
     const int page = m_pExploration->Page();
     m_pExploration->ShowOccurrence(position);
     HoveredFrom(page);

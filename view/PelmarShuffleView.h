@@ -64,7 +64,8 @@ public:
     void SetWordRule(EWordRule rule) { m_session.SetRule(rule); }
     EWordRule WordRule() const { return m_session.Next().rule; }
     void SetEncoding(std::string encoding) { m_session.SetEncoding(std::move(encoding)); }
-    const std::string& Encoding() const { return m_session.Next().encoding; }
+    // The encoding the shown text was asked to be read in; empty for Automatic.
+    const std::string& Encoding() const { return m_pExploration->Encoding(); }
     void SetContextWords(int words) { m_session.SetContext(words); }
     int ContextWords() const { return m_session.Next().context; }
     // Loads the text at path under rule in the background, in place of any load under
@@ -100,6 +101,9 @@ public:
     const CPlacedWord* Hovered() const { return m_pExploration->Hovered(); }
     int HoverLine() const { return m_pExploration->HoverLine(); }
     bool Focus() const { return m_pExploration->Focus(); }
+    // Whether the pointer moved the hover last, rather than a key, a command or a
+    // shown occurrence: a pointer may be passing on its way elsewhere.
+    bool HoverByPointer() const { return m_bHoverByPointer; }
     // True while Space holds the picture still.
     bool Held() const { return m_pExploration->Held(); }
 
@@ -191,7 +195,8 @@ private:
     CTextNotices m_notices;
     bool m_bCreated = false;
     bool m_bStartText = false;  // the text the program started with is shown
-    QString m_strProgram;       // the frame's own title
+    bool m_bHoverByPointer = false;
+    QString m_strProgram;  // the frame's own title
     // Last, so that no load outlives the view.
     CTextSession m_session;
 };

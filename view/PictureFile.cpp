@@ -80,7 +80,7 @@ void AskAndSavePicture(QWidget* parent, const QImage& image, const QByteArray& s
                        "PNG Image (*.png);;SVG Image (*.svg);;JPEG Image (*.jpg *.jpeg)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
-    TypeFilesByName(dialog);
+    ShowFilesByName(dialog);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) {
                          dialog.setDefaultSuffix(filter.mid(filter.indexOf("*.") + 2, 3));

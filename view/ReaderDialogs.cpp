@@ -4,17 +4,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QTreeView>
 #include <algorithm>
+#include <limits>
 
 #include "platform/FileDialog.h"
-
-namespace {
-constexpr int kOpenTextWidth = 800;
-}  // namespace
 
 std::optional<std::string> AskForTextFile(QWidget* parent, const QString& title,
                                           const std::string& near) {
@@ -22,18 +17,11 @@ std::optional<std::string> AskForTextFile(QWidget* parent, const QString& title,
                        "Text files (*.txt and names without a dot);;All Files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    TypeFilesByName(dialog);
+    ShowFilesByName(dialog);
     // README, COPYING and the like are texts too.
     ListFiles(dialog, [](const QString& name) {
         return name.endsWith(".txt", Qt::CaseInsensitive) || !name.contains('.');
     });
-    // The detailed listing's columns, the size with its unit, shown whole.
-    dialog.resize(std::max(dialog.width(), kOpenTextWidth), dialog.height());
-    if (auto* details = dialog.findChild<QTreeView*>("treeView"); details != nullptr) {
-        for (int column = 1; column < details->header()->count(); ++column) {
-            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-        }
-    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -42,9 +30,12 @@ std::optional<std::string> AskForTextFile(QWidget* parent, const QString& title,
 
 std::optional<int> AskForPage(QWidget* parent, int page, int count) {
     bool ok = false;
-    const int chosen = QInputDialog::getInt(
-        parent, "Go to Page", QString("Page (1 to %1):").arg(count), page, 1, count, 1, &ok);
-    return ok ? std::optional(chosen) : std::nullopt;
+    // Any number can be typed whole: a spin box held to count would drop the digit that
+    // passes it, and 99 of 13 would read as 9.
+    const int chosen =
+        QInputDialog::getInt(parent, "Go to Page", QString("Page (1 to %1):").arg(count), page, 1,
+                             std::numeric_limits<int>::max(), 1, &ok);
+    return ok ? std::optional(std::min(chosen, count)) : std::nullopt;
 }
 
 std::optional<QString> AskForWord(QWidget* parent) {

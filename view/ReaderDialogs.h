@@ -15,7 +15,7 @@ class QWidget;
 // request.
 std::optional<std::string> AskForTextFile(QWidget* parent, const QString& title,
                                           const std::string& near);
-// A page's number, from 1 to count, page (from 1) offered.
+// A page's number, from 1 to count, page (from 1) offered; a number past count is count.
 std::optional<int> AskForPage(QWidget* parent, int page, int count);
 // A word to find.
 std::optional<QString> AskForWord(QWidget* parent);

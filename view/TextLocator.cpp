@@ -41,7 +41,7 @@ bool LocateText(CPelmarShuffleView& view, CGivenText* given) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("txt");
     dialog.selectFile("Pelmar.txt");
-    TypeFilesByName(dialog);
+    ShowFilesByName(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }

@@ -13,6 +13,14 @@ namespace {
 QString LoadingLabel(const std::string& path) {
     return QString("Loading %1\u2026").arg(FileName(path));
 }
+
+// The one name of the file at path, whichever way it was reached.
+std::string FileKey(const std::string& path) {
+    const QFileInfo file(QFile::decodeName(path.c_str()));
+    const QString canonical = file.canonicalFilePath();
+    return QFile::encodeName(canonical.isEmpty() ? file.absoluteFilePath() : canonical)
+        .toStdString();
+}
 }  // namespace
 
 QString FileName(const std::string& path) {
@@ -35,18 +43,24 @@ void CTextSession::TakeRemembered() {
     if (settings.UnicodeLetters()) {
         m_next.rule = EWordRule::Unicode;
     }
-    if (m_next.encoding.empty()) {
-        m_next.encoding = KnownEncoding(settings.Encoding());
-    }
     if (m_next.context == 0) {
         const int words = settings.Context();
         m_next.context = words >= 1 && words <= MAX_CONTEXT_WORDS ? words : 1;
     }
 }
 
+CReadOptions CTextSession::OptionsFor(const std::string& path) const {
+    CReadOptions options = m_next;
+    if (options.encoding.empty()) {
+        options.encoding = KnownEncoding(CSettings::OfApp().EncodingOf(FileKey(path)));
+    }
+    return options;
+}
+
 CLoadedText CTextSession::ReadNow(const std::string& path, const std::function<void()>& meanwhile) {
     return CExploration::Shown(
-        m_loader.Wait(LoadingLabel(path), ReadingJob(path, m_next), meanwhile), m_surface);
+        m_loader.Wait(LoadingLabel(path), ReadingJob(path, OptionsFor(path)), meanwhile),
+        m_surface);
 }
 
 void CTextSession::Open(const std::string& path, Ended ended) {
@@ -54,9 +68,14 @@ void CTextSession::Open(const std::string& path, Ended ended) {
 }
 
 void CTextSession::Open(const std::string& path, EWordRule rule, Ended ended) {
-    CReadOptions options = m_next;
+    CReadOptions options = OptionsFor(path);
     options.rule = rule;
-    Make(LoadingLabel(path), path, EFirstText::New, ReadingJob(path, options), std::move(ended));
+    Read(path, options, EFirstText::New, std::move(ended));
+}
+
+void CTextSession::Read(const std::string& path, const CReadOptions& options, EFirstText first,
+                        Ended ended) {
+    Make(LoadingLabel(path), path, first, ReadingJob(path, options), std::move(ended));
 }
 
 void CTextSession::Add(const CExploration& shown, const std::string& path, Ended ended) {
@@ -82,11 +101,11 @@ void CTextSession::RemoveAdded(const CExploration& shown) {
 }
 
 void CTextSession::ToggleUnicode(const CExploration& shown) {
-    const EWordRule other =
-        shown.Rule() == EWordRule::Bytes ? EWordRule::Unicode : EWordRule::Bytes;
-    Open(shown.Path(), other, [other](bool opened) {
+    CReadOptions options = OptionsFor(shown.Path());
+    options.rule = shown.Rule() == EWordRule::Bytes ? EWordRule::Unicode : EWordRule::Bytes;
+    Read(shown.Path(), options, EFirstText::Same, [rule = options.rule](bool opened) {
         if (opened) {
-            CSettings::OfApp().SetUnicodeLetters(other == EWordRule::Unicode);
+            CSettings::OfApp().SetUnicodeLetters(rule == EWordRule::Unicode);
         }
     });
 }
@@ -95,12 +114,13 @@ void CTextSession::ChooseEncoding(const CExploration& shown, std::string encodin
     // Only Unicode letters read a text through an encoding.
     const CReadOptions options{
         .rule = EWordRule::Unicode, .encoding = encoding, .context = m_next.context};
-    Make(LoadingLabel(shown.Path()), shown.Path(), EFirstText::New,
-         ReadingJob(shown.Path(), options), [this, encoding](bool opened) {
+    Read(shown.Path(), options, EFirstText::Same,
+         [this, path = shown.Path(), encoding](bool opened) {
              if (opened) {
-                 m_next.encoding = encoding;
+                 // The reader's choice takes over from the run's encoding.
+                 m_next.encoding.clear();
                  CSettings settings = CSettings::OfApp();
-                 settings.SetEncoding(encoding);
+                 settings.SetEncodingOf(FileKey(path), encoding);
                  settings.SetUnicodeLetters(true);
              }
          });

@@ -23,7 +23,8 @@ class CTextSession : public QObject {
     Q_OBJECT
 
 public:
-    // Whether a corpus built keeps the shown one's first text, whose page then stays.
+    // Whether a corpus built reads the shown one's first text again (added texts, another
+    // rule, encoding or context), where the reader's place then stays.
     enum class EFirstText { New, Same };
     using Show = std::function<void(std::unique_ptr<CExploration>, EFirstText)>;
     // Whether the text was shown, for the one who asked; not told of a cancelled load.
@@ -33,14 +34,17 @@ public:
     CTextSession(QWidget& owner, CSurfaceSource& surface, Show show);
 
     // The options the next text is read with. Before the window's creation a caller
-    // may set them; creation fills the rest from the settings (TakeRemembered).
+    // may set them; creation fills the rest from the settings (TakeRemembered). An
+    // encoding set here holds for every text of the run until one is chosen from the
+    // menu; without it each text is read in the encoding chosen for it, else as its
+    // head tells.
     const CReadOptions& Next() const { return m_next; }
     void SetRule(EWordRule rule) { m_next.rule = rule; }
     void SetEncoding(std::string encoding) { m_next.encoding = std::move(encoding); }
     // 0 until a caller or the settings give it.
     void SetContext(int words) { m_next.context = words; }
-    // The remembered settings turn Unicode letters on (never off) and fill an encoding
-    // and a context that nobody set.
+    // The remembered settings turn Unicode letters on (never off) and fill a context
+    // that nobody set.
     void TakeRemembered();
 
     // Reads the text at path under the next options and lays out its first page,
@@ -58,7 +62,8 @@ public:
     // Unicode Letters: the shown text again under the other rule, remembered.
     void ToggleUnicode(const CExploration& shown);
     // An encoding from the Encoding menu (empty: Automatic): the shown text again under
-    // Unicode letters, read in it; both remembered once it is shown.
+    // Unicode letters, read in it; once it is shown, the rule is remembered, and the
+    // encoding for that file alone.
     void ChooseEncoding(const CExploration& shown, std::string encoding);
     // Context: neighbours drawn from words of context, counted first in the background
     // where they are not yet; remembered once they are in use.
@@ -72,6 +77,10 @@ signals:
     void loadFailed(const std::string& path, const std::string& reason);
 
 private:
+    // The next options, in the encoding that path is to be read in.
+    CReadOptions OptionsFor(const std::string& path) const;
+    // Reads the text at path under options in place of the shown one.
+    void Read(const std::string& path, const CReadOptions& options, EFirstText first, Ended ended);
     // Runs job in the background and shows the corpus it builds; path names the text
     // that a failure is told of, label the work.
     void Make(QString label, const std::string& path, EFirstText first, CCorpusJob job,

@@ -6,8 +6,10 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
@@ -71,6 +73,26 @@ TEST(ZoomStepsTest, AStepTheScreenWouldShowSmallerIsLeftOut) {
           Case{{1280, 960}, {100, 125, 150, 200}},
           Case{{3840, 2160}, {100, 125, 150, 200, 250, 300}}, Case{{600, 400}, {100}}}) {
         EXPECT_EQ(ZoomSteps(c.screen), c.steps) << c.screen.width() << " x " << c.screen.height();
+    }
+}
+
+// Words and Contexts (560 x 600) beside a main window at scale 2 (1280 x 960).
+TEST(BesidePlaceTest, BesideWhereTheScreenHasRoomElseOverTheSideTheLinesDoNotStartFrom) {
+    struct Case {
+        QRect frame;
+        bool rightToLeft;
+        QPoint place;
+    };
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(560, 600);
+    for (const Case& c : {Case{{40, 50, 1280, 960}, false, {1328, 50}},    // right of it
+                          Case{{600, 50, 1280, 960}, false, {32, 50}},     // left of it
+                          Case{{300, 50, 1280, 960}, false, {1360, 50}},   // over its right
+                          Case{{300, 50, 1280, 960}, true, {0, 50}},       // over its left
+                          Case{{100, 900, 640, 480}, false, {748, 480}}})  // up off the bottom
+    {
+        EXPECT_EQ(BesidePlace(screen, c.frame, size, c.rightToLeft), c.place)
+            << c.frame.x() << ", " << c.frame.y() << (c.rightToLeft ? " right to left" : "");
     }
 }
 
@@ -233,6 +255,9 @@ TEST_F(KeysAndZoomTest, TheKeysDialogListsEveryKeyFromTheMenu) {
                             EXPECT_EQ(shown.windowTitle(), "Keys and Mouse");
                             auto* list = shown.findChild<QTreeWidget*>();
                             ASSERT_NE(list, nullptr);
+                            // Both columns in view beside the vertical scroll bar.
+                            EXPECT_LE(list->header()->length(), list->viewport()->width());
+                            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
                             for (int i = 0; i < list->topLevelItemCount(); ++i) {
                                 keys << list->topLevelItem(i)->text(0);
                                 rows << list->topLevelItem(i)->text(0) + " | " +

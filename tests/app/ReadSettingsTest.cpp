@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QTest>
+#include <optional>
+#include <string>
 
 #include "app/MainFrame.h"
 #include "app/PelmarShuffleApp.h"
@@ -16,7 +21,14 @@
 
 namespace {
 
-class ReadSettingsTest : public AppTest {};
+class ReadSettingsTest : public AppTest {
+protected:
+    // The encoding chosen for the file at path, as the settings hold it.
+    static QString EncodingOf(const QString& path) {
+        const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+        return SettingsValue("Encodings/" + QString::fromLatin1(canonical.toPercentEncoding()));
+    }
+};
 
 TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
     WriteFile("Pelmar.txt", "Привет, мир! Don’t");
@@ -77,8 +89,17 @@ TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
     EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "0");
 }
 
-TEST_F(ReadSettingsTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedAcrossARestart) {
+// An encoding chosen belongs to its file: any other text opens as its head tells, and
+// the file opens in it again, by any path and in a later run, until Automatic.
+TEST_F(ReadSettingsTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedForItsFile) {
     WriteFile("Pelmar.txt", Encoded("Привет, мир! Ёлка", "KOI8-R"));
+    WriteFile("utf8.txt", "Привет, мир!");
+    const auto open = [](CMainFrame& frame, const std::string& path) {
+        std::optional<bool> shown;
+        ViewOf(frame).OpenText(path, EWordRule::Unicode, [&shown](bool result) { shown = result; });
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }));
+        EXPECT_TRUE(shown.value_or(false)) << path;
+    };
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
               "PelmarShuffle")
         .remove("Settings");
@@ -121,21 +142,29 @@ TEST_F(ReadSettingsTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedAcr
     {
         ModalScript script({choose("KOI8-R", "Automatic")});
         CPelmarShuffleApp app({}, {});
-        EXPECT_EQ(RunApp(app,
-                         [&](CMainFrame& frame) {
-                             EXPECT_THAT(Texts(frame), ::testing::IsEmpty()) << "no A to Z";
-                             RightClick(frame);
-                             EXPECT_TRUE(script.Done());
-                             WaitForLoad(ViewOf(frame));
-                             EXPECT_EQ(ViewOf(frame).WordRule(), EWordRule::Unicode);
-                             EXPECT_THAT(Texts(frame),
-                                         ::testing::ElementsAre("привет", "мир", "ёлка"));
-                             EXPECT_TRUE(ViewOf(frame).Notice().isEmpty())
-                                 << "read as asked: nothing to tell";
-                         }),
-                  0);
+        EXPECT_EQ(
+            RunApp(app,
+                   [&](CMainFrame& frame) {
+                       EXPECT_THAT(Texts(frame), ::testing::IsEmpty()) << "no A to Z";
+                       RightClick(frame);
+                       EXPECT_TRUE(script.Done());
+                       WaitForLoad(ViewOf(frame));
+                       EXPECT_EQ(ViewOf(frame).WordRule(), EWordRule::Unicode);
+                       EXPECT_THAT(Texts(frame), ::testing::ElementsAre("привет", "мир", "ёлка"));
+                       EXPECT_TRUE(ViewOf(frame).Notice().isEmpty())
+                           << "read as asked: nothing to tell";
+                       open(frame, "utf8.txt");
+                       EXPECT_EQ(ViewOf(frame).Encoding(), "");
+                       EXPECT_THAT(Texts(frame), ::testing::ElementsAre("привет", "мир"));
+                       open(frame, "./Pelmar.txt");
+                       EXPECT_EQ(ViewOf(frame).Encoding(), "KOI8-R");
+                       EXPECT_THAT(Texts(frame), ::testing::ElementsAre("привет", "мир", "ёлка"));
+                   }),
+            0);
     }
-    EXPECT_EQ(SettingsValue("Settings/Encoding"), "KOI8-R");
+    EXPECT_EQ(EncodingOf("Pelmar.txt"), "KOI8-R");
+    EXPECT_EQ(EncodingOf("utf8.txt"), "");
+    EXPECT_EQ(SettingsValue("Settings/Encoding"), "") << "no encoding for every text";
     EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "1");
     {
         ModalScript script({choose("Automatic", "KOI8-R")});
@@ -152,15 +181,18 @@ TEST_F(ReadSettingsTest, AnEncodingFromTheMenuReadsTheTextInItAndIsRememberedAcr
                          }),
                   0);
     }
-    EXPECT_EQ(SettingsValue("Settings/Encoding"), "");
+    EXPECT_EQ(EncodingOf("Pelmar.txt"), "");
     // --encoding for its run alone.
     CPelmarShuffleApp app({}, {}, true, false, "KOI8-R");
     EXPECT_EQ(RunApp(app,
                      [&](CMainFrame& frame) {
                          EXPECT_THAT(Texts(frame), ::testing::ElementsAre("привет", "мир", "ёлка"));
+                         open(frame, "utf8.txt");
+                         EXPECT_THAT(Texts(frame), ::testing::Not(::testing::Contains("мир")))
+                             << "every text of the run in it";
                      }),
               0);
-    EXPECT_EQ(SettingsValue("Settings/Encoding"), "");
+    EXPECT_EQ(EncodingOf("Pelmar.txt"), "");
 }
 
 TEST_F(ReadSettingsTest, AGivenContextIsCountedWithTheTextAndTheOneChosenIsRemembered) {

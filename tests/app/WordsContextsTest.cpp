@@ -2,20 +2,36 @@
 // The Words and Contexts window beside a running explorer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QTest>
+#include <optional>
 #include <string>
 
 #include "app/WordsContextsWnd.h"
 #include "explore/Contexts.h"
+#include "platform/QtFont.h"
 #include "support/AppFixture.h"
 #include "support/GeneratedText.h"
 
 namespace {
+
+// The pointer moved onto the middle of word, at 100 %.
+void Hover(QWidget& view, const CPlacedWord& word) {
+    const CRect rect = word.GetRect();
+    const QPointF middle((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0);
+    QMouseEvent move(QEvent::MouseMove, middle, view.mapToGlobal(middle), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+}
 
 class WordsContextsTest : public AppTest {
 protected:
@@ -122,6 +138,107 @@ TEST_F(WordsContextsTest, ExportWritesTheTableAsCsvAndTheContextsAsText) {
                              << lines[1].toStdString();
                          EXPECT_TRUE(lines[1].contains("[mark] next"));
                          EXPECT_FALSE(window.ExportTable("/nonexistent/words.csv"));
+                     }),
+              0);
+}
+
+TEST_F(WordsContextsTest, AFrequentWordListsItsCommonestNeighboursAndHowManyMore) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "the " + NthWord(i + 1) + (i < 3 ? " " + NthWord(i + 1) + ' ' : " ");
+    }
+    text += "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D ";
+    WriteFile("Pelmar.txt", text);
+    CPelmarShuffleApp app({}, {}, true);
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         window.SelectEntry(EntryOf(frame, "the"));
+                         const QStringList lines = window.NeighboursLabel().text().split('\n');
+                         ASSERT_EQ(lines.size(), 2);
+                         // Each neighbour isolated with its count; the list in the word's
+                         // direction.
+                         EXPECT_TRUE(lines[1].startsWith(QString("After the: \u2066\u2068") +
+                                                         ToQString(NthWord(1)) + " (1)\u2069, "))
+                             << lines[1].toStdString();
+                         EXPECT_TRUE(lines[1].endsWith(" and 28 more\u2069"));
+                         EXPECT_EQ(lines[1].count(" ("), 12);
+                         EXPECT_TRUE(lines[0].endsWith(" and 27 more\u2069")) << "39 before";
+
+                         window.SelectEntry(EntryOf(frame, "\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D"));
+                         EXPECT_TRUE(window.NeighboursLabel().text().contains(
+                             "\u2067\u2068\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D (1)\u2069\u2069"))
+                             << "before a word from the right, read from the right";
+                     }),
+              0);
+}
+
+TEST_F(WordsContextsTest, ANewTextStartsInCountOrderAtTheTopAndAHiddenWordLosesItsContexts) {
+    WriteFile("other.txt", "one two two three three three");
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(
+        RunApp(app,
+               [&](CMainFrame& frame) {
+                   CWordsContextsWnd& window = Open(frame);
+                   QTableView& table = *window.findChild<QTableView*>();
+                   window.SelectEntry(EntryOf(frame, "mark"));
+                   ASSERT_EQ(window.Contexts().rowCount(), 3);
+                   window.FilterEdit().setText("zz");
+                   EXPECT_EQ(window.Selected(), std::nullopt) << "the filter hides it";
+                   EXPECT_EQ(window.Contexts().rowCount(), 0);
+                   window.FilterEdit().clear();
+
+                   table.sortByColumn(0, Qt::AscendingOrder);
+                   table.scrollToBottom();
+                   std::optional<bool> shown;
+                   ViewOf(frame).OpenText("other.txt", EWordRule::Bytes,
+                                          [&shown](bool result) { shown = result; });
+                   ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }));
+                   EXPECT_EQ(table.horizontalHeader()->sortIndicatorSection(), 1);
+                   EXPECT_EQ(table.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+                   EXPECT_EQ(
+                       window.Table().data(window.Table().index(0, 0), Qt::DisplayRole).toString(),
+                       "three");
+                   EXPECT_EQ(table.verticalScrollBar()->value(), 0);
+               }),
+        0);
+}
+
+TEST_F(WordsContextsTest, EscapeClearsTheFilterAndThenClosesTheWindow) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         window.FilterEdit().setText("mar");
+                         QTest::keyClick(&window.FilterEdit(), Qt::Key_Escape);
+                         EXPECT_EQ(window.FilterEdit().text(), "");
+                         EXPECT_TRUE(window.isVisible());
+                         QTest::keyClick(&window.FilterEdit(), Qt::Key_Escape);
+                         EXPECT_FALSE(window.isVisible());
+                     }),
+              0);
+}
+
+// A word the pointer hovers is followed once the pointer rests on it there: not the
+// words it crosses on its way out to this window.
+TEST_F(WordsContextsTest, AWordIsFollowedOnceThePointerRestsOnItInThePicture) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         CPelmarShuffleView& view = ViewOf(frame);
+                         view.setAttribute(Qt::WA_UnderMouse, true);
+                         const CPlacedWord& first = *view.Lines()[0][0];
+                         const CPlacedWord& second = *view.Lines()[0][1];
+                         Hover(view, first);
+                         EXPECT_EQ(window.Selected(), std::nullopt) << "not yet";
+                         EXPECT_TRUE(QTest::qWaitFor(
+                             [&] { return window.Selected() == first.m_pEntry->Position(); }));
+
+                         Hover(view, second);
+                         view.setAttribute(Qt::WA_UnderMouse, false);  // gone on to this window
+                         QTest::qWait(2 * CWordsContextsWnd::FOLLOW_AFTER_MS);
+                         EXPECT_EQ(window.Selected(), first.m_pEntry->Position());
                      }),
               0);
 }

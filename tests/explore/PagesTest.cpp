@@ -2,11 +2,13 @@
 // Pages, restoring a line and finding words, on explorations of generated texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "explore/DrawExploration.h"
 #include "explore/Exploration.h"
 #include "explore/Pages.h"
 #include "model/WordEntry.h"
@@ -202,6 +204,107 @@ TEST_F(PagesTest, NextAndPreviousGoAcrossPagesAndRoundTheEnd) {
     EXPECT_EQ(at(), 1817u);
     ASSERT_TRUE(e.FindNext(false));
     EXPECT_EQ(at(), 1217u);
+}
+
+TEST_F(PagesTest, FindAndNextSearchFromThePageShown) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        text += (i == 0 || i % 600 == 17 ? std::string("mark") : NthWord(i % 400)) + ' ';
+    }
+    // "mark" stands at 0, 617, 1217 and 1817; pages hold 440 words.
+    CExploration& e = Load(text);
+    const auto at = [&] { return *e.HoveredPosition(); };
+    ASSERT_TRUE(e.FindWord("mark"));
+    EXPECT_EQ(at(), 0u) << "the text's first word, found from the first page";
+    struct Step {
+        int page;  // paged to before the search; -1 for none
+        bool forward;
+        std::size_t found;
+    };
+    for (const Step& step : {Step{3, true, 1817},   // 1320 to 1759 shown: the next after it
+                             Step{2, false, 1217},  // the page's own, from its end
+                             Step{-1, false, 617},  // then on from the one found
+                             Step{3, false, 1217},  // the one before the page shown
+                             Step{4, true, 1817},   // the page's own, from its start
+                             Step{-1, true, 0}}) {  // round the end
+        if (step.page >= 0) {
+            e.ShowPage(step.page);
+        }
+        ASSERT_TRUE(e.FindNext(step.forward));
+        EXPECT_EQ(at(), step.found) << "page " << step.page;
+    }
+    e.ShowPage(3);
+    ASSERT_TRUE(e.FindWord("MARK"));
+    EXPECT_EQ(at(), 1817u) << "Find goes on from the page shown";
+    e.ShowPage(4);
+    ASSERT_TRUE(e.FindWord("mark"));
+    EXPECT_EQ(at(), 1817u);
+}
+
+TEST_F(PagesTest, TheWordFoundIsUnderlinedUntilTheHoverMoves) {
+    CExploration& e = Load(TextOfWords(1000));
+    const auto underlined = [&] {
+        m_window.filled.clear();
+        const std::unique_ptr<CDC> dc = m_window.GetDC();
+        DrawExploration(*dc, e);
+        const CRect cell = e.Hovered() != nullptr ? e.Hovered()->GetRect() : CRect{};
+        return std::count(m_window.filled.begin(), m_window.filled.end(),
+                          CRect{cell.left, cell.bottom - 2, cell.right, cell.bottom}) == 1;
+    };
+    const auto middle = [](const CPlacedWord& word) {
+        const CRect rect = word.GetRect();
+        return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+    ASSERT_TRUE(e.FindWord(NthWord(500)));
+    EXPECT_TRUE(e.FoundMarked());
+    EXPECT_TRUE(underlined());
+    EXPECT_TRUE(e.Tick());
+    ASSERT_TRUE(e.HoverAt(middle(*e.Hovered())));
+    EXPECT_TRUE(e.FoundMarked()) << "ticks and the pointer on the same word leave it";
+    EXPECT_TRUE(underlined());
+
+    ASSERT_TRUE(e.HoverAt(middle(Word(e, 0, 0))));
+    EXPECT_FALSE(e.FoundMarked()) << "another word hovered";
+    EXPECT_FALSE(underlined());
+    ASSERT_TRUE(e.FindNext(true));
+    e.HoverAt({-10, -10});
+    EXPECT_FALSE(e.FoundMarked()) << "no word hovered";
+    ASSERT_TRUE(e.FindNext(true));
+    ASSERT_TRUE(e.Step(CHoverStep::Right));
+    EXPECT_FALSE(e.FoundMarked()) << "a key step";
+    ASSERT_TRUE(e.FindNext(true));
+    e.ShowPage(0);
+    EXPECT_FALSE(e.FoundMarked()) << "another page";
+}
+
+TEST_F(PagesTest, ReadingTheSameTextAgainKeepsThePageAndTheHoverWhereItsWordStands) {
+    const auto load = [&](const std::string& text) {
+        const TempFile file(text);
+        CLoadedText loaded = CExploration::Load(file.Path(), EWordRule::Bytes, m_window);
+        EXPECT_NE(loaded.exploration, nullptr) << loaded.failure;
+        return std::move(loaded.exploration);
+    };
+    const std::string text = TextOfWords(3000);
+    const std::unique_ptr<CExploration> before = load(text);
+    before->ShowPage(5);
+    ASSERT_TRUE(before->Step(CHoverStep::Down));
+    ASSERT_TRUE(before->Step(CHoverStep::Right));
+    const std::size_t hovered = *before->HoveredPosition();
+
+    const std::unique_ptr<CExploration> again = load(text);
+    again->KeepPlace(*before);
+    EXPECT_EQ(again->Page(), 5);
+    EXPECT_EQ(again->HoveredPosition(), hovered);
+
+    const std::unique_ptr<CExploration> shorter = load(TextOfWords(1000));
+    shorter->KeepPlace(*before);
+    EXPECT_EQ(shorter->Page(), 2) << "the last page where the text has fewer";
+    EXPECT_EQ(shorter->Hovered(), nullptr);
+
+    const std::unique_ptr<CExploration> other = load("other " + text);
+    other->KeepPlace(*before);
+    EXPECT_EQ(other->Page(), 5);
+    EXPECT_EQ(other->Hovered(), nullptr) << "another word stands there";
 }
 
 TEST_F(PagesTest, AWordNotInTheTextChangesNothing) {

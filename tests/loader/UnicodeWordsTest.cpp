@@ -243,9 +243,16 @@ TEST(TextEncodingTest, TheByteRuleSaysWhyItMisreadsATextThatUnicodeLettersRead) 
         {"\xEF\xBB\xBFHello", "The text is UTF-8, as its byte-order mark says"},
         {"ELF\x01\x00\x00 binary"s, ""},  // no text: no rule reads it
         {"Привет, мир", fifth},
-        {"\xE9t\xE9 \xE0 la plage", fifth},                   // Windows-1252: 3 of 11
-        {"caf\xC3\xA9 au lait, s'il vous pla\xC3\xAEt", ""},  // 2 of 22
-        {"abcd\xC3\xA9", ""},                                 // one of five: not more
+        {"\xE9t\xE9 \xE0 la plage", fifth},  // Windows-1252: 3 of 11
+        // A letter beyond A to Z cuts its word, however few there are.
+        {"caf\xC3\xA9 au lait, s'il vous pla\xC3\xAEt",
+         "Words such as \u201Ccaf\xC3\xA9\u201D are cut at their letters beyond A to Z"},
+        {"Die F\xC3\xA4hrfrau kam",
+         "Words such as \u201CF\xC3\xA4hrfrau\u201D are cut at their "
+         "letters beyond A to Z"},
+        {"abcd\xC3\xA9",
+         "Words such as \u201Cabcd\xC3\xA9\u201D are cut at their letters "
+         "beyond A to Z"},
         {"abc\xC3\xA9", fifth},
         {"plain words 123", ""},
         {"", ""},

@@ -8,10 +8,14 @@
 #include <QTemporaryDir>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // Every value the settings hold, as one reads them.
+// A file an encoding was chosen for: any bytes a path may hold, slashes and "%" too.
+constexpr std::string_view kChosenFile = "/home/reader/a b%2F\xE9.txt";
+
 struct CValues {
     QStringList recentFiles;
     int previewPages;
@@ -26,8 +30,8 @@ struct CValues {
 };
 
 CValues ValuesOf(const CSettings& settings) {
-    return {settings.RecentFiles(4),      settings.PreviewPages(),      settings.Zoom(),
-            settings.UnicodeLetters(),    settings.Encoding(),          settings.Context(),
+    return {settings.RecentFiles(4),      settings.PreviewPages(),          settings.Zoom(),
+            settings.UnicodeLetters(),    settings.EncodingOf(kChosenFile), settings.Context(),
             settings.WordsContextsSize(), settings.WordsContextsSplit()};
 }
 
@@ -81,7 +85,7 @@ TEST_F(SettingsTest, AFileAsEarlierVersionsWroteItReadsBackValueForValue) {
                           .previewPages = 2,
                           .zoom = 150,
                           .unicodeLetters = true,
-                          .encoding = "KOI8-R",
+                          .encoding = "",  // the one for every text, no longer read
                           .context = 3,
                           .wordsContextsSize = {720, 640},
                           .wordsContextsSplit = {390, 210}};
@@ -127,7 +131,9 @@ TEST_F(SettingsTest, WrittenValuesReadBackInAFreshInstanceUnderTheirOldNames) {
         settings.SetPreviewPages(3);
         settings.SetZoom(125);
         settings.SetUnicodeLetters(true);
-        settings.SetEncoding("ISO-8859-5");
+        settings.SetEncodingOf(kChosenFile, "ISO-8859-5");
+        settings.SetEncodingOf("/home/reader/other.txt", "KOI8-R");
+        settings.SetEncodingOf("/home/reader/other.txt", "");
         settings.SetContext(2);
         settings.SetWordsContextsSize({700, 500});
         settings.SetWordsContextsSplit({280, 190});
@@ -143,11 +149,13 @@ TEST_F(SettingsTest, WrittenValuesReadBackInAFreshInstanceUnderTheirOldNames) {
                           .wordsContextsSize = {700, 500},
                           .wordsContextsSplit = {280, 190}};
     EXPECT_EQ(ValuesOf(CSettings(&profile)), written);
+    EXPECT_EQ(CSettings(&profile).EncodingOf("/home/reader/other.txt"), "") << "forgotten";
+    EXPECT_EQ(CSettings(&profile).EncodingOf("/home/reader/a b"), "") << "another file";
 
     const QByteArray ini = ReadIni();
     for (const char* line :
          {"[Recent%20File%20List]\nFile1=/new/a.txt\nFile2=/new/b.txt\n\n[Settings]\n",
-          "\nContext=2\n", "\nEncoding=ISO-8859-5\n", "\nPreviewPages=3\n", "\nUnicodeLetters=1\n",
+          "\nContext=2\n", "\nPreviewPages=3\n", "\nUnicodeLetters=1\n",
           "\nWordsContextsContexts=190\n", "\nWordsContextsHeight=500\n",
           "\nWordsContextsTable=280\n", "\nWordsContextsWidth=700\n", "\nZoom=125\n"}) {
         EXPECT_TRUE(ini.contains(line)) << line << " in\n" << ini.toStdString();

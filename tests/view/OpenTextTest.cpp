@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QListView>
 #include <QMimeData>
 #include <QMimeDatabase>
@@ -19,12 +20,29 @@
 #include "platform/FileDialog.h"
 #include "support/ExplorerFixture.h"
 #include "support/ModalScript.h"
+#include "view/PictureFile.h"
 #include "view/ScriptFonts.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+
+// Every cell's text in dialog's detailed listing, "22.0 KiB" too, fits its column.
+void ExpectColumnsWhole(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    const QModelIndex root = details->rootIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(root) >= 1; }));
+    for (int row = 0; row < details->model()->rowCount(root); ++row) {
+        for (int column = 1; column < 4; ++column) {
+            const QString text = details->model()->index(row, column, root).data().toString();
+            EXPECT_LT(details->fontMetrics().horizontalAdvance(text), details->columnWidth(column))
+                << text.toStdString();
+        }
+    }
+}
 
 class OpenTextTest : public ExplorerTest {
 protected:
@@ -199,23 +217,30 @@ TEST_F(OpenTextTest, TheTextFilterListsTextsWithoutADotAndTheColumnsShowWhole) {
         emit dialog.filterSelected("All Files (*)");
         EXPECT_TRUE(QTest::qWaitFor([&] { return listed(dialog).contains("picture.png"); }));
 
-        dialog.setViewMode(QFileDialog::Detail);
-        auto* details = dialog.findChild<QTreeView*>("treeView");
-        ASSERT_NE(details, nullptr);
-        // Every cell's text, "22.0 KiB" too, fits its column.
-        const QModelIndex root = details->rootIndex();
-        ASSERT_GT(details->model()->rowCount(root), 5);
-        for (int row = 0; row < details->model()->rowCount(root); ++row) {
-            for (int column = 1; column < 4; ++column) {
-                const QString text = details->model()->index(row, column, root).data().toString();
-                EXPECT_LT(details->fontMetrics().horizontalAdvance(text),
-                          details->columnWidth(column))
-                    << text.toStdString();
-            }
-        }
+        ExpectColumnsWhole(dialog);
         dialog.reject();
     }});
     view.OnOpenText();
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(OpenTextTest, SaveDialogsShowTheirColumnsWhole) {
+    // "21.5 KiB" in the size column, a type in the other.
+    WriteFile("notes.txt", std::string(22'000, 'a'));
+    WriteFile("picture.png", std::string(22'000, 'p'));
+    CFileDialog save(false, nullptr);
+    save.setDirectory(QDir::current());
+    save.show();
+    ExpectColumnsWhole(save);
+    save.reject();
+
+    ModalScript script({[&](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        dialog.setDirectory(QDir::current());
+        ExpectColumnsWhole(dialog);
+        dialog.reject();
+    }});
+    AskAndSavePicture(nullptr, QImage(4, 4, QImage::Format_RGB32), QByteArray());
     EXPECT_TRUE(script.Done());
 }
 
@@ -227,7 +252,7 @@ TEST_F(OpenTextTest, FileDialogsTellTypesByNameNeverByContents) {
     ASSERT_EQ(QMimeDatabase().mimeTypeForFile(report).name(), "application/pdf")
         << "the contents alone would say PDF";
     QFileDialog dialog;
-    TypeFilesByName(dialog);
+    ShowFilesByName(dialog);
     ASSERT_NE(dialog.iconProvider(), nullptr);
     EXPECT_FALSE(dialog.iconProvider()->type(report).contains("PDF"))
         << dialog.iconProvider()->type(report).toStdString();

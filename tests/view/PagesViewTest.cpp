@@ -5,8 +5,11 @@
 #include <QAccessible>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTest>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "support/ExplorerFixture.h"
 #include "support/GeneratedText.h"
@@ -111,20 +114,53 @@ TEST_F(PagesViewTest, AWordNotInTheTextIsToldAndChangesNothing) {
     EXPECT_EQ(view.Hovered(), nullptr);
 }
 
-TEST_F(PagesViewTest, GoToPageAsksForANumberInTheTextsRange) {
+TEST_F(PagesViewTest, GoToPageAsksForANumberInTheTextsRangeAndGoesToTheLastPastIt) {
     TestView view;
     OpenPaged(view);
-    ModalScript script({[](QWidget& shown) {
-        auto* dialog = qobject_cast<QInputDialog*>(&shown);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->intMinimum(), 1);
-        EXPECT_EQ(dialog->intMaximum(), 3);
-        dialog->setIntValue(3);
-        dialog->accept();
-    }});
-    QTest::keyClick(&view, Qt::Key_G, Qt::ControlModifier);
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(view.Exploration().Page(), 2);
+    const auto answer = [](int page) -> ModalScript::Step {
+        return [page](QWidget& shown) {
+            auto* dialog = qobject_cast<QInputDialog*>(&shown);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->labelText(), "Page (1 to 3):");
+            EXPECT_EQ(dialog->intMinimum(), 1);
+            // Typed digit by digit: a box held to 3 would keep 9 of 99.
+            auto* box = dialog->findChild<QSpinBox*>();
+            ASSERT_NE(box, nullptr);
+            box->clear();
+            QTest::keyClicks(box, QString::number(page));
+            dialog->accept();
+        };
+    };
+    for (const auto& [typed, shown] : {std::pair{2, 1}, std::pair{99, 2}, std::pair{1, 0}}) {
+        ModalScript script({answer(typed)});
+        view.SendCommand(ID_PAGE_GO_TO);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(view.Exploration().Page(), shown) << typed;
+    }
+}
+
+TEST_F(PagesViewTest, ReadingTheTextAgainKeepsThePlaceAndThePlainTitleOfItsFirstPage) {
+    TestView view;
+    OpenPaged(view);
+    view.SendCommand(ID_VIEW_UNICODE);
+    WaitForLoad(view);
+    ASSERT_EQ(view.Exploration().Rule(), EWordRule::Unicode);
+    EXPECT_EQ(view.windowTitle(), "PelmarShuffle") << "page 1 of the start-up text, read again";
+
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    view.SendCommand(ID_HOVER_DOWN);
+    view.SendCommand(ID_HOVER_RIGHT);
+    const std::optional<std::size_t> hovered = view.Exploration().HoveredPosition();
+    ASSERT_TRUE(hovered.has_value());
+    for (const unsigned command : {ID_VIEW_UNICODE, ID_CONTEXT_TWO}) {
+        view.SendCommand(command);
+        WaitForLoad(view);
+        EXPECT_EQ(view.Exploration().Page(), 1) << command;
+        EXPECT_EQ(view.Exploration().HoveredPosition(), hovered) << command;
+        EXPECT_EQ(view.windowTitle(), "Pelmar.txt \u2014 page 2 of 3 \u2014 PelmarShuffle");
+    }
+    EXPECT_EQ(view.Exploration().Rule(), EWordRule::Bytes);
+    EXPECT_EQ(view.Exploration().Context(), 2);
 }
 
 TEST_F(PagesViewTest, BackspacePutsTheHoveredLineBack) {

@@ -87,7 +87,10 @@ TEST_F(WordsProgramTest, PrintsTheRowsTheWindowProgramLists) {
 
     const ProgramRun run = RunProgram({file.Path()});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "pelmarshuffle-words: '" + file.Path() +
+                           "': Words such as \u201Ccaf\xC3\xA9s\u201D are cut at their letters "
+                           "beyond A to Z; --unicode reads it\n")
+        << "a hint beside the rows";
     EXPECT_EQ(run.out, Lines(ProbabilityRows(words)));
 }
 
