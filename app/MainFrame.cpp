@@ -63,6 +63,10 @@ bool CMainFrame::OnCmdMsg(unsigned id) {
         ToggleFullScreen();
         return true;
     }
+    if (id == ID_VIEW_WHOLE_LINES) {
+        ToggleWholeLines();
+        return true;
+    }
     return CFrameWnd::OnCmdMsg(id);
 }
 
@@ -78,9 +82,12 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CFrameWnd::PreCreateWindow(cs)) {
         return false;
     }
-    // A border and the system menu alone: no minimise or maximise box, no resizing.
+    // A border and the system menu alone: no minimise or maximise box, no resizing; in
+    // Whole Lines, a maximise box and any size.
+    m_bWholeLines = CSettings::OfApp().WholeLines();
     cs.flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    cs.flags.setFlag(Qt::WindowMaximizeButtonHint, m_bWholeLines);
     const int zoom = CSettings::OfApp().Zoom();
     // A zoom remembered from a larger screen shows as the largest step this one holds.
     const std::vector<int> steps = ZoomSteps(screen()->availableGeometry().size());
@@ -94,6 +101,11 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 void CMainFrame::showEvent(QShowEvent* event) {
     if (CPelmarShuffleView* view = View(); view != nullptr && !m_bFullScreen) {
         view->SetZoom(ShownScale());
+        view->SetWholeLines(m_bWholeLines);
+    }
+    // The window opens at the picture's size, which Whole Lines then sets free.
+    if (m_bWholeLines && !m_bFullScreen) {
+        SetOuterSize(QSize());
     }
     CFrameWnd::showEvent(event);
 }
@@ -132,6 +144,7 @@ void CMainFrame::OnViewWordsContexts() {
 }
 
 void CMainFrame::StepZoom(int direction) {
+    const int before = m_nZoom;
     const std::vector<int> steps = ZoomSteps(screen()->availableGeometry().size());
     const auto step = std::find(steps.begin(), steps.end(), m_nZoom);
     if (direction == 0 || step == steps.end()) {
@@ -142,18 +155,25 @@ void CMainFrame::StepZoom(int direction) {
         m_nZoom = *(step - 1);
     }
     CSettings::OfApp().SetZoom(m_nZoom);
-    ApplyZoom();
+    ApplyZoom(before);
     if (CPelmarShuffleView* view = View(); view != nullptr) {
         view->ShowNotice(QString("Zoom %1 %").arg(m_nZoom));
     }
 }
 
-void CMainFrame::ApplyZoom() {
+void CMainFrame::ApplyZoom(int before) {
     if (m_bFullScreen) {
         return;
     }
     const double scale = ShownScale();
-    SetOuterSize(QSize(PICTURE_WIDTH, PICTURE_HEIGHT) * scale);
+    if (m_bWholeLines) {
+        // The window the reader sized grows or shrinks by the step, and the picture
+        // fitted to it with it.
+        SetOuterSize(QSize());
+        resize(size() * m_nZoom / before);
+    } else {
+        SetOuterSize(QSize(PICTURE_WIDTH, PICTURE_HEIGHT) * scale);
+    }
     // A window that grew keeps on the screen where it can.
     const QRect screen = this->screen()->availableGeometry();
     const QRect frame = frameGeometry();
@@ -172,18 +192,33 @@ void CMainFrame::ToggleFullScreen() {
         // The fixed size would hold the window to its zoom.
         m_normalPos = pos();
         SetOuterSize(QSize());
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
         // Without a window manager to honour the state, the window covers the screen itself.
         setGeometry(screen()->geometry());
     } else {
         showNormal();
         move(m_normalPos);
-        ApplyZoom();
+        ApplyZoom(m_nZoom);
     }
     if (CPelmarShuffleView* view = View(); view != nullptr) {
         view->SetFitToWindow(m_bFullScreen);
+    }
+}
+
+void CMainFrame::ToggleWholeLines() {
+    m_bWholeLines = !m_bWholeLines;
+    CSettings::OfApp().SetWholeLines(m_bWholeLines);
+    if (!m_bFullScreen) {
+        // A new window flag hides the window until it is shown again.
+        setWindowFlag(Qt::WindowMaximizeButtonHint, m_bWholeLines);
+        if (!m_bWholeLines) {
+            showNormal();
+        }
+        ApplyZoom(m_nZoom);
+        show();
+    }
+    if (CPelmarShuffleView* view = View(); view != nullptr) {
+        view->SetWholeLines(m_bWholeLines);
     }
 }
 

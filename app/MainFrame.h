@@ -22,9 +22,9 @@ std::vector<int> ZoomSteps(QSize screen);
 QPoint BesidePlace(QRect screen, QRect frame, QSize size, bool rightToLeft);
 
 // The main window: 640 x 480 pixels at 100 %, fixed, with a title bar and a close box
-// only. It zooms the whole picture in steps, remembered in the settings, and shows it
-// full screen on request. It runs the word probabilities and the keys dialogs for the
-// view.
+// only; in Whole Lines, of any size, with a maximise box. It zooms the whole picture in steps,
+// remembered in the settings, and shows it full screen on request. It runs the word probabilities
+// and the keys dialogs for the view.
 class CMainFrame : public CFrameWnd {
 public:
     bool OnCmdMsg(unsigned id) override;
@@ -35,6 +35,7 @@ public:
     // The zoom as shown.
     double ShownScale() const { return m_nZoom / 100.0; }
     bool FullScreen() const { return m_bFullScreen; }
+    bool WholeLines() const { return m_bWholeLines; }
     // The Words and Contexts window, once opened.
     CWordsContextsWnd* WordsContexts() const;
 
@@ -50,13 +51,19 @@ private:
     // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0); the zoom
     // is remembered and told on the picture.
     void StepZoom(int direction);
-    // Sizes the window and scales the view for the zoom; full screen, nothing changes.
-    void ApplyZoom();
+    // Sizes the window and scales the view for the zoom, which was before: the picture's
+    // size at the zoom, or in Whole Lines the window's own size by the step. Full
+    // screen, nothing changes.
+    void ApplyZoom(int before);
     void ToggleFullScreen();
+    // Whole Lines on or off, remembered: a window of any size, with a maximise box, or
+    // the picture's fixed size again.
+    void ToggleWholeLines();
     CPelmarShuffleView* View() const;
 
     int m_nZoom = 100;
     bool m_bFullScreen = false;  // asked for; a window system may not report the state
-    QPoint m_normalPos;          // where the window stood before full screen
+    bool m_bWholeLines = false;
+    QPoint m_normalPos;  // where the window stood before full screen
     QPointer<CWordsContextsWnd> m_pWordsContexts;
 };

@@ -85,7 +85,9 @@ void BM_LongWord(benchmark::State& state) {
         view.repaint();
         paintMs.push_back(MillisSince(start));
 
-        view.OnMouseMove({300, 15});
+        // The middle of the first word where the window shows it.
+        const CRect cell = view.Lines()[0][0]->GetRect();
+        view.OnMouseMove({std::min(cell.right, 640) / 2, (cell.top + cell.bottom) / 2});
         if (view.Hovered() == nullptr) {
             state.SkipWithError("the word is not hovered");
             return;

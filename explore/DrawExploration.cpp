@@ -98,3 +98,13 @@ CRect ReshuffledInk(const CExploration& exploration) {
     }
     return ink;
 }
+
+CRect ShownInk(const CExploration& exploration) {
+    CRect ink{0, 0, PICTURE_WIDTH, PICTURE_HEIGHT};
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        for (const auto& word : exploration.Lines()[i]) {
+            ink = ink | InkRect(*word);
+        }
+    }
+    return ink;
+}

@@ -20,3 +20,6 @@ void DrawExploration(CDC& dc, const CExploration& exploration);
 // picture units; empty with nothing hovered. A tick replaces and slides those words
 // alone, so what it changes lies in this rectangle before and after it.
 CRect ReshuffledInk(const CExploration& exploration);
+
+// The picture's 640 x 480 units and wherever a shown word may leave ink beyond them.
+CRect ShownInk(const CExploration& exploration);

@@ -67,6 +67,10 @@ void CFrameWnd::PostClose() {
 
 void CFrameWnd::SetOuterSize(QSize size) {
     m_outerSize = size;
+    if (!size.isValid()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     FitOuterSize();
 }
 

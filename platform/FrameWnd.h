@@ -42,7 +42,7 @@ public:
     void PostClose() override;
 
     // Gives the window a new fixed outer size, kept as the frame's own is; an invalid
-    // size leaves the size free.
+    // size sets the size free, for the user to change.
     void SetOuterSize(QSize size);
 
 protected:

@@ -65,6 +65,14 @@ void CSettings::SetZoom(int percent) {
     Write(kSettings + "Zoom", percent);
 }
 
+bool CSettings::WholeLines() const {
+    return Int(kSettings + "WholeLines", 0) != 0;
+}
+
+void CSettings::SetWholeLines(bool on) {
+    Write(kSettings + "WholeLines", on ? 1 : 0);
+}
+
 bool CSettings::UnicodeLetters() const {
     return Int(kSettings + "UnicodeLetters", 0) != 0;
 }

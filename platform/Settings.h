@@ -33,6 +33,9 @@ public:
     // The main window's zoom in percent: 100.
     int Zoom() const;
     void SetZoom(int percent);
+    // Whether the window shows Whole Lines: off.
+    bool WholeLines() const;
+    void SetWholeLines(bool on);
     // Whether Unicode letters cut the texts into words: off.
     bool UnicodeLetters() const;
     void SetUnicodeLetters(bool on);

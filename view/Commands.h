@@ -49,6 +49,7 @@ inline constexpr unsigned ID_FILE_REMOVE_ADDED = 32841;
 inline constexpr unsigned ID_CONTEXT_ONE = 32842;
 inline constexpr unsigned ID_CONTEXT_TWO = 32843;
 inline constexpr unsigned ID_CONTEXT_THREE = 32844;
+inline constexpr unsigned ID_VIEW_WHOLE_LINES = 32845;
 
 // How a key reaches its command.
 enum class EKeyRoute {

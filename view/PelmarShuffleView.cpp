@@ -104,6 +104,7 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     m_pExploration = std::move(exploration);
     ShowWordContext(&m_pExploration->Words().Context());
     m_session.SetRule(m_pExploration->Rule());
+    m_shownInk = ShownInk(*m_pExploration);
     // What was said of the text before is no longer so.
     m_notice.Hide();
     if (const QString notice = m_notices.Of(*m_pExploration); !notice.isEmpty()) {
@@ -223,6 +224,10 @@ void CPelmarShuffleView::Changed(bool changed, const CRect* picturePart) {
     if (!changed) {
         return;
     }
+    // A word that reached past the picture scales all of it down.
+    if (InkGrew()) {
+        picturePart = nullptr;
+    }
     if (picturePart != nullptr) {
         const CRect part = Geometry().ToWindow(*picturePart);
         RedrawWindow(&part);
@@ -320,6 +325,7 @@ void CPelmarShuffleView::PageChanged(bool changed) {
     if (!changed) {
         return;
     }
+    m_shownInk = ShownInk(*m_pExploration);
     UpdateTitle();
     CViewAccessible::Tell(*this, QAccessible::NameChanged);
     Changed(true);
@@ -348,7 +354,24 @@ void CPelmarShuffleView::SetFitToWindow(bool fit) {
     RedrawWindow();
 }
 
+void CPelmarShuffleView::SetWholeLines(bool on) {
+    m_bWholeLines = on;
+    m_shownInk = ShownInk(*m_pExploration);
+    RedrawWindow();
+}
+
+bool CPelmarShuffleView::InkGrew() {
+    if (!m_bWholeLines) {
+        return false;
+    }
+    const CRect ink = m_shownInk | ShownInk(*m_pExploration);
+    return ink != std::exchange(m_shownInk, ink);
+}
+
 CPictureGeometry CPelmarShuffleView::Geometry() const {
+    if (m_bWholeLines) {
+        return CPictureGeometry::Fitted(size(), m_shownInk);
+    }
     return m_bFitToWindow ? CPictureGeometry::Fitted(size()) : CPictureGeometry::Zoomed(m_zoom);
 }
 

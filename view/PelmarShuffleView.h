@@ -111,6 +111,11 @@ public:
     // as the window holds and centred on white. Either repaints.
     void SetZoom(double zoom);
     void SetFitToWindow(bool fit);
+    // Whole Lines: the picture fitted to the window, as the fitted one is, but reaching
+    // as far as the words the page has shown so far, so that every word is in view.
+    // It widens when a word reaches past it, and is the page's own again on a new page.
+    void SetWholeLines(bool on);
+    bool WholeLines() const { return m_bWholeLines; }
     CPictureGeometry Geometry() const;
     // The last picture painted off screen; null before the first paint.
     const QImage* Picture() const { return m_pMemDC != nullptr ? &m_pMemDC->Picture() : nullptr; }
@@ -156,6 +161,9 @@ protected:
     void OnDraw(CPaintDC* pDC) override;
 
 private:
+    // In Whole Lines, whether the words now reach past where the page's words have
+    // shown so far, which they then take in.
+    bool InkGrew();
     // What follows a change to the exploration: a repaint, of the window or only of
     // the part that shows picturePart, and the listeners told.
     void Changed(bool changed, const CRect* picturePart = nullptr);
@@ -187,6 +195,8 @@ private:
     std::unique_ptr<CExploration> m_pExploration;  // never null
     double m_zoom = 1;
     bool m_bFitToWindow = false;
+    bool m_bWholeLines = false;
+    CRect m_shownInk;                  // in Whole Lines, all the page's words have shown in
     bool m_bRepaintWhole = false;      // the next tick paints the whole picture, not a band
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
     CAnnounceThrottle m_announce;

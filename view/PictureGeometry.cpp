@@ -5,14 +5,17 @@
 #include <cmath>
 
 CPictureGeometry CPictureGeometry::Zoomed(double zoom) {
-    return {zoom, QPointF()};
+    return {zoom, QPointF(), PICTURE};
 }
 
-CPictureGeometry CPictureGeometry::Fitted(QSize window) {
-    const double scale = std::min(static_cast<double>(window.width()) / PICTURE_WIDTH,
-                                  static_cast<double>(window.height()) / PICTURE_HEIGHT);
-    return {scale, QPointF((window.width() - PICTURE_WIDTH * scale) / 2,
-                           (window.height() - PICTURE_HEIGHT * scale) / 2)};
+CPictureGeometry CPictureGeometry::Fitted(QSize window, const CRect& picture) {
+    const double width = picture.right - picture.left;
+    const double height = picture.bottom - picture.top;
+    const double scale = std::min(window.width() / width, window.height() / height);
+    return {scale,
+            QPointF((window.width() - width * scale) / 2 - picture.left * scale,
+                    (window.height() - height * scale) / 2 - picture.top * scale),
+            picture};
 }
 
 QTransform CPictureGeometry::ToWindow() const {
@@ -54,9 +57,10 @@ std::vector<CRect> CPictureGeometry::Margins(QSize window) const {
             margins.push_back(rect);
         }
     };
-    add({all.left, all.top, 0, all.bottom});
-    add({PICTURE_WIDTH, all.top, all.right, all.bottom});
-    add({0, all.top, PICTURE_WIDTH, 0});
-    add({0, PICTURE_HEIGHT, PICTURE_WIDTH, all.bottom});
+    const CRect& p = m_picture;
+    add({all.left, all.top, p.left, all.bottom});
+    add({p.right, all.top, all.right, all.bottom});
+    add({p.left, all.top, p.right, p.top});
+    add({p.left, p.bottom, p.right, all.bottom});
     return margins;
 }

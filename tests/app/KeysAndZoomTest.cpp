@@ -47,6 +47,9 @@ protected:
         QSettings(QSettings::IniFormat, QSettings::UserScope,
                   "Local AppWizard-Generated Applications", "PelmarShuffle")
             .remove("Settings/Zoom");
+        QSettings(QSettings::IniFormat, QSettings::UserScope,
+                  "Local AppWizard-Generated Applications", "PelmarShuffle")
+            .remove("Settings/WholeLines");
     }
 
     static std::vector<int> Steps() {
@@ -143,6 +146,48 @@ TEST_F(KeysAndZoomTest, ZoomStepsUpAndDownWithinWhatTheScreenShowsAndIsRemembere
             << ": a step too large for the screen shows as the "
                "largest it holds, one that is no step as 100 %";
     }
+}
+
+TEST_F(KeysAndZoomTest, WholeLinesFreesTheWindowAndIsRememberedAndOffIsTheDescribedWindow) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CPelmarShuffleView& view = ViewOf(frame);
+                         EXPECT_FALSE(view.WholeLines());
+                         Press(frame, Qt::CTRL | Qt::Key_L);
+                         EXPECT_TRUE(frame.WholeLines());
+                         EXPECT_TRUE(view.WholeLines());
+                         EXPECT_EQ(SettingsValue("Settings/WholeLines"), "1");
+                         EXPECT_NE(frame.minimumSize(), frame.maximumSize()) << "any size";
+                         EXPECT_TRUE(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+                         frame.resize(900, 500);
+                         QTest::qWait(20);
+                         const QSize sized = frame.size();
+                         Press(frame, Qt::CTRL | Qt::Key_Plus);
+                         QTest::qWait(20);
+                         EXPECT_EQ(frame.size(), sized * 1.25) << "a step grows the window";
+
+                         Press(frame, Qt::CTRL | Qt::Key_0);
+                         Press(frame, Qt::CTRL | Qt::Key_L);
+                         QTest::qWait(20);
+                         EXPECT_FALSE(view.WholeLines());
+                         EXPECT_FALSE(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+                         EXPECT_EQ(frame.frameGeometry().size(), QSize(640, 480));
+                         EXPECT_EQ(view.Geometry().Scale(), 1);
+                         EXPECT_EQ(SettingsValue("Settings/WholeLines"), "0");
+                     }),
+              0);
+
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+              "PelmarShuffle")
+        .setValue("Settings/WholeLines", 1);
+    CPelmarShuffleApp again({}, {});
+    EXPECT_EQ(RunApp(again,
+                     [&](CMainFrame& frame) {
+                         EXPECT_TRUE(ViewOf(frame).WholeLines());
+                         EXPECT_NE(frame.minimumSize(), frame.maximumSize());
+                     }),
+              0);
 }
 
 TEST_F(KeysAndZoomTest, FullScreenFitsThePictureAndEscapeLeavesItBeforeItCloses) {

@@ -73,23 +73,25 @@ TEST_F(ProbabilitiesTest, TheRightButtonMenuReachesTheProbabilities) {
         {[](QWidget& shown) {
              auto* menu = qobject_cast<QMenu*>(&shown);
              ASSERT_NE(menu, nullptr);
-             EXPECT_THAT(
-                 MenuTexts(*menu),
-                 ::testing::ElementsAre("Open &Text...\tCtrl+T", "&Add Text...\tCtrl+Shift+T",
-                                        "&Remove Added Texts", "&Unicode Letters", "&Encoding",
-                                        "Conte&xt", "", "&Go to Page...\tCtrl+G",
-                                        "&Find Word...\tCtrl+F", "&Words and Contexts...\tCtrl+K",
-                                        "", "&Probabilities", "&Save Picture As...\tCtrl+Shift+S",
-                                        "", "&Keys and Mouse...", "&About PelmarShuffle..."));
+             EXPECT_THAT(MenuTexts(*menu),
+                         ::testing::ElementsAre(
+                             "Open &Text...\tCtrl+T", "&Add Text...\tCtrl+Shift+T",
+                             "&Remove Added Texts", "&Unicode Letters", "&Encoding", "Conte&xt", "",
+                             "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
+                             "&Whole Lines\tCtrl+L", "&Words and Contexts...\tCtrl+K", "",
+                             "&Probabilities", "&Save Picture As...\tCtrl+Shift+S", "",
+                             "&Keys and Mouse...", "&About PelmarShuffle..."));
              QStringList mnemonics;
              for (const QString& text : MenuTexts(*menu)) {
                  if (!text.isEmpty()) {
                      mnemonics << text.mid(text.indexOf('&') + 1, 1).toLower();
                  }
              }
-             // Add Text and About share theirs, as both have always been named.
-             EXPECT_EQ(mnemonics.removeDuplicates(), 1) << "one item a key, but for a";
+             // Add Text and About share theirs, as both have always been named, and so do
+             // Whole Lines and Words and Contexts.
+             EXPECT_EQ(mnemonics.removeDuplicates(), 2) << "one item a key, but for a and w";
              EXPECT_EQ(mnemonics.count("a"), 1);
+             EXPECT_EQ(mnemonics.count("w"), 1);
              // A mnemonic of its own runs the item at once.
              QTest::keyClick(menu, Qt::Key_P);
          },

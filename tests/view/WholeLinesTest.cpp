@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole Lines: every word of the page in view, in a window of any size.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSize>
+#include <string>
+
+#include "explore/DrawExploration.h"
+#include "support/ExplorerFixture.h"
+#include "view/Commands.h"
+#include "view/PictureGeometry.h"
+
+namespace {
+
+// Pages whose lines reach far past 640 units: long words, frequent enough to be drawn
+// large, in Latin letters or in Hebrew.
+std::string LongLines(bool hebrew) {
+    const std::string letters[] = {hebrew ? "\xD7\xA9" : "s", hebrew ? "\xD7\x9C" : "l",
+                                   hebrew ? "\xD7\x95" : "o", hebrew ? "\xD7\x9D" : "m"};
+    std::string text;
+    // Full pages to the fourth.
+    for (int i = 0; i < 2000; ++i) {
+        const int length = 6 + i % 9;
+        for (int k = 0; k < length; ++k) {
+            text += letters[static_cast<std::size_t>((i * 7 + k * (i % 5 + 1)) % 4)];
+        }
+        text += ' ';
+    }
+    return text;
+}
+
+class WholeLinesTest : public ExplorerTest {
+protected:
+    void OpenLong(TestView& view, bool hebrew) {
+        if (hebrew) {
+            view.SetWordRule(EWordRule::Unicode);
+        }
+        Open(view, LongLines(hebrew));
+    }
+
+    // The window point over the picture point.
+    static CPoint InWindow(const TestView& view, CPoint picture) {
+        const QPoint point = view.Geometry().ToWindow(picture);
+        return {point.x(), point.y()};
+    }
+
+    // Whether every placed word lies inside the window, and the middle of each maps
+    // back onto it.
+    static testing::AssertionResult AllInView(const TestView& view) {
+        const CPictureGeometry geometry = view.Geometry();
+        for (int line = 0; line < LINE_COUNT; ++line) {
+            for (const auto& word : view.Lines()[line]) {
+                const CRect cell = word->GetRect();
+                // ToWindow widens by a pixel each side.
+                const CRect shown = geometry.ToWindow(cell);
+                if (shown.left < -1 || shown.top < -1 || shown.right > view.width() + 1 ||
+                    shown.bottom > view.height() + 1) {
+                    return testing::AssertionFailure()
+                           << word->m_pEntry->Text() << " on line " << line << " at " << shown.left
+                           << ".." << shown.right << " in " << view.width();
+                }
+                const CPoint middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+                if (!word->HitTest(geometry.ToPicture(geometry.ToWindow(middle)))) {
+                    return testing::AssertionFailure()
+                           << "the middle of " << word->m_pEntry->Text() << " maps back beside it";
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(WholeLinesTest, EveryWordStaysInViewAtEverySizeThroughAThousandTicks) {
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "Latin");
+        TestView view;
+        OpenLong(view, hebrew);
+        ASSERT_GT(ShownInk(view.Exploration()).right - ShownInk(view.Exploration()).left,
+                  2 * PICTURE_WIDTH)
+            << "lines reach far past the picture";
+        view.SetWholeLines(true);
+        for (const QSize size : {QSize(640, 480), QSize(1280, 720), QSize(1920, 1080)}) {
+            SCOPED_TRACE(size.width());
+            view.resize(size);
+            ASSERT_TRUE(AllInView(view));
+            double scale = view.Geometry().Scale();
+            for (int tick = 0; tick < 1000; ++tick) {
+                if (tick % 50 == 0) {
+                    const CPlacedWord& first = *view.Lines()[tick / 50 % LINE_COUNT][0];
+                    const CRect cell = first.GetRect();
+                    MovePointer(view, InWindow(view, {(cell.left + cell.right) / 2,
+                                                      (cell.top + cell.bottom) / 2}));
+                    ASSERT_EQ(view.Hovered(), &first);
+                }
+                view.OnTimer(SHUFFLE_TIMER_ID);
+                ASSERT_TRUE(AllInView(view)) << "tick " << tick;
+                // The picture only shrinks, as a line outgrows it, on one page.
+                ASSERT_LE(view.Geometry().Scale(), scale);
+                scale = view.Geometry().Scale();
+            }
+            view.SendCommand(ID_PAGE_NEXT);
+            ASSERT_TRUE(AllInView(view)) << "a new page";
+        }
+    }
+}
+
+TEST_F(WholeLinesTest, TheScaleStaysWhileNothingGrowsAndIsThePagesOwnOnANewPage) {
+    TestView view;
+    OpenLong(view, false);
+    view.SetWholeLines(true);
+    view.resize(1280, 720);
+    const double first = view.Geometry().Scale();
+    const CPictureGeometry fitted =
+        CPictureGeometry::Fitted(view.size(), ShownInk(view.Exploration()));
+    EXPECT_DOUBLE_EQ(first, fitted.Scale());
+    EXPECT_EQ(view.Geometry().ToWindow(CPoint{0, 0}), fitted.ToWindow(CPoint{0, 0}));
+
+    view.SendCommand(ID_HOVER_RIGHT);
+    view.SendCommand(ID_VIEW_HOLD);
+    const double held = view.Geometry().Scale();
+    for (int tick = 0; tick < 50; ++tick) {
+        view.OnTimer(SHUFFLE_TIMER_ID);
+    }
+    EXPECT_EQ(view.Geometry().Scale(), held) << "held: nothing grows";
+    view.SendCommand(ID_VIEW_HOLD);
+    for (int tick = 0; tick < 200; ++tick) {
+        view.OnTimer(SHUFFLE_TIMER_ID);
+    }
+    view.SendCommand(ID_PAGE_NEXT);
+    EXPECT_DOUBLE_EQ(view.Geometry().Scale(),
+                     CPictureGeometry::Fitted(view.size(), ShownInk(view.Exploration())).Scale())
+        << "the new page's own words";
+}
+
+TEST_F(WholeLinesTest, OffAgainThePictureIsTheDescribedOnePixelForPixel) {
+    TestView view;
+    OpenLong(view, false);
+    view.RedrawWindow();
+    const QImage described = view.Picture()->copy();
+    view.SetWholeLines(true);
+    view.RedrawWindow();
+    EXPECT_NE(*view.Picture(), described) << "the whole lines, smaller";
+    EXPECT_LT(view.Geometry().Scale(), 1);
+    view.SetWholeLines(false);
+    view.RedrawWindow();
+    EXPECT_EQ(*view.Picture(), described);
+    EXPECT_EQ(view.Geometry().Scale(), 1);
+}
+
+}  // namespace
