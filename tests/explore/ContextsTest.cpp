@@ -228,14 +228,14 @@ TEST_F(ContextsTest, CsvQuotesCommasQuotesAndLineBreaks) {
 }
 
 TEST_F(ContextsTest, CellsShowTheCountItsShareAndTheDistinctNeighbours) {
-    const TempFile file("the cat the dog the cat");
+    const TempFile file("the cat the dog the end");
     const CExploration& e = Load(file.Path());
     const CWordEntry& the = *e.Words().FindEntry("the");
     EXPECT_EQ(WordCell(the, EWordColumn::Word), "the");
     EXPECT_EQ(WordCell(the, EWordColumn::Count), "3");
     EXPECT_EQ(WordCell(the, EWordColumn::Share), "50.0000");
     EXPECT_EQ(WordCell(the, EWordColumn::Before), "2") << "cat and dog";
-    EXPECT_EQ(WordCell(the, EWordColumn::After), "2") << "cat and dog";
+    EXPECT_EQ(WordCell(the, EWordColumn::After), "3") << "cat, dog and end";
     EXPECT_EQ(WordCell(*e.Words().FindEntry("dog"), EWordColumn::Share), "16.6667");
 }
 

@@ -136,28 +136,36 @@ TEST_F(CutUpTest, WithOneWordAndOneTextTheReshuffleDrawsAsItAlwaysHas) {
     }
 }
 
+// "a b" occurs in the first text, "a c" in the second and the third, "a y" in the third
+// alone, and "x a" in all three. Under a context of two or three words the neighbours
+// are drawn from the sequences shown, and still take their pairing's colour.
 TEST_F(CutUpTest, ANeighbourDrawnFromAPairingOfAnAddedTextAloneTakesThatTextsColour) {
-    Load("x a b");
-    Add("a c");
-    Add("a y c");
-    ASSERT_TRUE(E().HoverAt(Inside(*Word(0, 1))));
-    bool seen[2] = {false, false};
-    for (int tick = 0; tick < 60; ++tick) {
-        E().Tick();
-        const CPlacedWord& right = *Word(0, 2);
-        if (right.m_pEntry->Text() == "b") {
-            EXPECT_EQ(right.m_nText, 0) << "the first text's";
-            seen[0] = true;
-        } else if (right.m_pEntry->Text() == "c") {
-            EXPECT_EQ(right.m_nText, 1) << "the second text has it first";
-            seen[1] = true;
-        } else {
-            EXPECT_EQ(right.m_pEntry->Text(), "y");
-            EXPECT_EQ(right.m_nText, 2);
+    for (const int context : {1, 2, 3}) {
+        SCOPED_TRACE("context " + std::to_string(context));
+        Load("w x a b");
+        Add("w x a c");
+        Add("w x a y w x a c");
+        UseContext(context);
+        ASSERT_TRUE(E().HoverAt(Inside(*Word(0, 2))));
+        std::set<std::string> seen;
+        for (int tick = 0; tick < 60; ++tick) {
+            E().Tick();
+            const CPlacedWord& right = *Word(0, 3);
+            const std::string text(right.m_pEntry->Text());
+            seen.insert(text);
+            if (text == "b") {
+                EXPECT_EQ(right.m_nText, 0) << "the first text's";
+            } else if (text == "c") {
+                EXPECT_EQ(right.m_nText, 1) << "the second text's, the lowest of the two";
+            } else {
+                EXPECT_EQ(text, "y");
+                EXPECT_EQ(right.m_nText, 2) << "the third text's alone";
+            }
+            EXPECT_EQ(Word(0, 1)->m_pEntry->Text(), "x");
+            EXPECT_EQ(Word(0, 1)->m_nText, 0) << "x a: the first text's";
         }
-        EXPECT_EQ(Word(0, 0)->m_nText, 0) << "x a: the first text's";
+        EXPECT_EQ(seen, (std::set<std::string>{"b", "c", "y"}));
     }
-    EXPECT_TRUE(seen[0] && seen[1]);
 }
 
 TEST_F(CutUpTest, AWordOfAnAddedTextAloneIsNotFoundAmongThePages) {

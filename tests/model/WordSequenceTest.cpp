@@ -53,6 +53,28 @@ TEST(WordSequenceTest, EveryWordReadsBackAsItsWordsWidenPastEachByte) {
     }
 }
 
+TEST(WordSequenceTest, TheFirstPositionOfEachWidthWidensTheWordsAndAllReadBack) {
+    // The largest position each width holds, then the first that needs a byte more,
+    // each appended after words that must read back unchanged as they widen.
+    struct Step {
+        std::uint32_t position;
+        std::size_t bytesAWord;
+    };
+    const Step steps[] = {{0, 1},          {0xFF, 1},      {0x100, 2},    {0xFF, 2},
+                          {0xFFFF, 2},     {0x10000, 3},   {0xFFFFFF, 3}, {0x1000000, 4},
+                          {0xFFFFFFFF, 4}, {0x1000000, 4}, {7, 4}};
+    CWordSequence sequence;
+    std::vector<std::uint32_t> expected;
+    for (const Step& step : steps) {
+        SCOPED_TRACE("after " + std::to_string(step.position));
+        sequence.Add(step.position);
+        expected.push_back(step.position);
+        ASSERT_EQ(sequence.Size(), expected.size());
+        EXPECT_EQ(sequence.HeldBytes(), expected.size() * step.bytesAWord);
+        EXPECT_EQ(std::vector<std::uint32_t>(sequence.begin(), sequence.end()), expected);
+    }
+}
+
 TEST(WordSequenceTest, OccurrencesAndTheNextOneAreFoundAtEveryWidth) {
     for (const std::uint32_t largest : {0xFFu, 0xFFFFu, 0xFFFFFFu, 0xFFFFFFFFu}) {
         SCOPED_TRACE("up to " + std::to_string(largest));

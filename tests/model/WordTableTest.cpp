@@ -21,6 +21,7 @@
 #include "support/GeneratedText.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
+#include "support/SeveralTexts.h"
 
 namespace {
 
@@ -298,6 +299,50 @@ TEST_F(WordTableTest, InvariantsHoldAndOrdersMatchOverGeneratedSequences) {
             add(end, words.size());
             EXPECT_EQ(FirstTableFault(table, words), "") << "bulk from " << begin << " to " << end;
         }
+    }
+}
+
+// A copy, as adding a text starts from, holds every count, link, link total and text of
+// its table, and goes on from the last word as the table would: more of the same text,
+// then a text of its own. Each text begins and ends with a word of its own, so that the
+// totals before and after differ.
+TEST_F(WordTableTest, ACopyHoldsTheTableWholeAndGoesOnFromItsLastWord) {
+    Texts texts = GeneratedTexts(3, 3, 30, 400);
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        texts[t].insert(texts[t].begin(), "opens" + NthWord(static_cast<int>(t)));
+        texts[t].push_back("closes" + NthWord(static_cast<int>(t)));
+    }
+    const std::vector<std::string> more = Split("w1 w2 w1 closesb w5");
+    for (const bool bulk : {false, true}) {
+        SCOPED_TRACE(bulk ? "in bulk" : "one by one");
+        CWordTable table;
+        AddTexts(table, {texts[0], texts[1]}, bulk);
+        CWordTable copy;
+        copy.CopyOf(table);
+        EXPECT_EQ(FirstTextsFault(copy, {texts[0], texts[1]}), "");
+        EXPECT_EQ(copy.TextCount(), 2);
+        EXPECT_EQ(copy.LastPosition(), table.LastPosition());
+
+        const auto add = [&copy](const std::vector<std::string>& words) {
+            for (const std::string& word : words) {
+                copy.AddOccurrence(word, nullptr);
+            }
+        };
+        if (bulk) {
+            copy.AddInBulk([&] { add(more); });
+        } else {
+            add(more);
+        }
+        copy.BeginText();
+        if (bulk) {
+            copy.AddInBulk([&] { add(texts[2]); });
+        } else {
+            add(texts[2]);
+        }
+        std::vector<std::string> second = texts[1];
+        second.insert(second.end(), more.begin(), more.end());
+        EXPECT_EQ(FirstTextsFault(copy, {texts[0], second, texts[2]}), "");
+        EXPECT_EQ(FirstTextsFault(table, {texts[0], texts[1]}), "") << "the table as it was";
     }
 }
 

@@ -492,6 +492,51 @@ TEST_F(RenderingTest, ATickAfterFocusHoldOrZoomShowsWhatAWholePaintShows) {
     tickEqualsWholePaint("fitting");
 }
 
+// A tick repaints the window pixels its words took, scaled and placed as the picture
+// is, so that zoomed or fitted each tick's picture is what a whole paint makes. The
+// hovered word has sixty neighbours of many widths either side, so nearly every tick
+// draws other words and slides the line.
+TEST_F(RenderingTest, TicksAtEveryZoomAndFittedPaintWhatAWholePaintShows) {
+    std::string text;
+    for (int i = 0; i < 440; ++i) {
+        text += (i == 4 * WORDS_PER_LINE + 2 ? "hub" : "f" + NthWord(i)) + " ";
+    }
+    for (int n = 0; n < 60; ++n) {
+        text += "p" + NthWord(n) + " hub " + std::string(1 + n % 9, 'm') + NthWord(n) + " ";
+    }
+    TestView view;
+    Open(view, text);
+    MovePointer(view, Middle(*view.Lines()[4][2]));
+    ASSERT_NE(view.Hovered(), nullptr);
+    ASSERT_EQ(view.Hovered()->m_pEntry->Text(), "hub");
+    struct Shown {
+        const char* what;
+        QSize window;
+        double zoom;  // 0: fitted
+    };
+    const Shown cases[] = {
+        {"150 %", {960, 720}, 1.5}, {"200 %", {1280, 960}, 2.0}, {"fitted", {1000, 600}, 0}};
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.resize(c.window);
+        if (c.zoom == 0) {
+            view.SetFitToWindow(true);
+        } else {
+            view.SetZoom(c.zoom);
+        }
+        for (int tick = 0; tick < 30; ++tick) {
+            view.OnTimer(SHUFFLE_TIMER_ID);
+            EXPECT_NE(view.lastPaint, view.GetClientRect()) << "a tick paints a part";
+            const QImage ticked = *view.Picture();
+            view.RedrawWindow();
+            if (!(ticked == *view.Picture())) {
+                ADD_FAILURE() << "a whole paint changed the picture of tick " << tick;
+                break;
+            }
+        }
+    }
+}
+
 // F1 with nothing hovered changes nothing on screen, at once or at the next tick.
 TEST_F(RenderingTest, FocusWithNothingHoveredPaintsNothing) {
     TestView view;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <new>
 #include <random>
@@ -519,12 +520,48 @@ TEST_F(WordsProgramTest, PagesAndContextsAreTheTextsOwnWords) {
 }
 
 TEST_F(WordsProgramTest, CsvListsTheWordTableLargestCountFirst) {
-    const TempFile file("b a b c b a");
-    EXPECT_EQ(RunProgram({"--csv", file.Path()}).out,
-              "Word,Count,Share (%),Before,After\r\n"
-              "b,3,50.0000,2,2\r\n"
-              "a,2,33.3333,1,1\r\n"
-              "c,1,16.6667,1,1\r\n");
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> options;
+        std::string csv;
+    };
+    const Case cases[] = {
+        {"equal counts in first-seen order",
+         "b a b c b a",
+         {},
+         "Word,Count,Share (%),Before,After\r\n"
+         "b,3,50.0000,2,2\r\n"
+         "a,2,33.3333,1,1\r\n"
+         "c,1,16.6667,1,1\r\n"},
+        // "a" had one word before it and two after; "d" none after.
+        {"before and after apart",
+         "a b c a d",
+         {},
+         "Word,Count,Share (%),Before,After\r\n"
+         "a,2,40.0000,1,2\r\n"
+         "b,1,20.0000,1,1\r\n"
+         "c,1,20.0000,1,1\r\n"
+         "d,1,20.0000,1,0\r\n"},
+        // Under Unicode letters a comma between digits within letters and a quotation
+        // mark between Hebrew letters stay inside their words; no word holds a line
+        // break.
+        {"quoted words",
+         "ab1,5cd צה\"ל ab1,5cd",
+         {"--unicode"},
+         "Word,Count,Share (%),Before,After\r\n"
+         "\"ab1,5cd\",2,66.6667,1,1\r\n"
+         "\"צה\"\"ל\",1,33.3333,1,1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFile file(c.text);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--csv", file.Path()});
+        const ProgramRun run = RunProgram(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, c.csv);
+    }
 }
 
 // Texts of letter words from a vocabulary of vocabulary, length words each: "a b c" as
@@ -619,6 +656,40 @@ TEST_F(WordsProgramTest, SeveralFilesMakeOneModelWithoutPairingsAcrossThem) {
         }
     }
     EXPECT_EQ(RunProgram({"--pairs", first.Path(), second.Path(), third.Path()}).out, pairs);
+}
+
+TEST_F(WordsProgramTest, TwoToEightFilesMakeOneModelAndTsvListsTheFilesOfEachWord) {
+    // File t holds "all" and a word of its own: the t-th letter.
+    std::deque<TempFile> files;
+    for (char own = 'a'; own <= 'h'; ++own) {
+        files.emplace_back(std::string("all ") + own);
+    }
+    struct Case {
+        std::size_t files;
+        std::string tsv;
+    };
+    const Case cases[] = {
+        {2,
+         "word\tcount\tshare\ttexts\n"
+         "all\t2\t50.000000\t1,2\na\t1\t25.000000\t1\nb\t1\t25.000000\t2\n"},
+        {8,
+         "word\tcount\tshare\ttexts\n"
+         "all\t8\t50.000000\t1,2,3,4,5,6,7,8\n"
+         "a\t1\t6.250000\t1\nb\t1\t6.250000\t2\nc\t1\t6.250000\t3\n"
+         "d\t1\t6.250000\t4\ne\t1\t6.250000\t5\nf\t1\t6.250000\t6\n"
+         "g\t1\t6.250000\t7\nh\t1\t6.250000\t8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.files) + " files");
+        std::vector<std::string> args{"--tsv"};
+        for (std::size_t t = 0; t < c.files; ++t) {
+            args.push_back(files[t].Path());
+        }
+        const ProgramRun run = RunProgram(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.tsv);
+    }
 }
 
 TEST_F(WordsProgramTest, WalksAfterLongerContextsFollowTheReferenceAndItsFallbacks) {
