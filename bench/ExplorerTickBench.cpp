@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <QSize>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
@@ -24,6 +25,8 @@ public:
 };
 
 enum Text { kSample, kZipf, kLarge, kMillion };
+
+constexpr QSize kFullHd(1920, 1080);
 
 // The point size at which "the" is height pixels tall, measured on window.
 int PointsForHeight(CWnd& window, int height) {
@@ -125,9 +128,16 @@ void TimeEach(benchmark::State& state, Step step) {
 // One tick with a word near the middle hovered in focus mode: the reshuffle and a full
 // paint. Large words from the lines below may take the hover; any line will do. The
 // hovered line, drawn twice, holds words of the largest size.
-void TimeTicks(benchmark::State& state, Text text, int zoomPercent, int context = 1) {
+// In Whole Lines the window is 1920 x 1080.
+void TimeTicks(benchmark::State& state, Text text, int zoomPercent, int context = 1,
+               bool wholeLines = false) {
     ShownView shown(text, zoomPercent, context);
     BenchView& view = shown.View();
+    if (wholeLines) {
+        view.SetWholeLines(true);
+        view.resize(kFullHd);
+        view.repaint();
+    }
     const CRect rect = view.Lines()[10][text == kLarge ? 0 : 9]->GetRect();
     const QPoint at = view.Geometry().ToWindow(CPoint{rect.left + 1, (rect.top + rect.bottom) / 2});
     view.OnMouseMove({at.x(), at.y()});
@@ -163,6 +173,23 @@ void BM_ContextTick(benchmark::State& state) {
     TimeTicks(state, kMillion, 100, static_cast<int>(state.range(0)));
 }
 
+// Whole Lines in a 1920 x 1080 window: a tick of the sample, and a step of a resize,
+// painted whole.
+void BM_WholeLinesTick(benchmark::State& state) {
+    TimeTicks(state, kSample, 100, 1, true);
+}
+
+void BM_WholeLinesResize(benchmark::State& state) {
+    ShownView shown(kSample);
+    BenchView& view = shown.View();
+    view.SetWholeLines(true);
+    int step = 0;
+    TimeEach(state, [&] {
+        view.resize(step++ % 2 == 0 ? kFullHd : kFullHd - QSize(16, 9));
+        view.repaint();
+    });
+}
+
 // A pointer move that hits nothing: every one of the 440 words is tested.
 void BM_PointerMoveMiss(benchmark::State& state) {
     ShownView shown(kSample);
@@ -188,6 +215,8 @@ BENCHMARK(BM_ContextTick)
     ->Arg(3)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3.0);
+BENCHMARK(BM_WholeLinesTick)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_WholeLinesResize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerMoveMiss)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
