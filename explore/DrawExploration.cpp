@@ -55,13 +55,17 @@ void DrawLine(CDC& dc, const CLineTable::Line& line, COLORREF colour) {
             word->Draw(dc);
             continue;
         }
-        const COLORREF added = kAddedText[static_cast<std::size_t>(word->m_nText - 1)];
+        const COLORREF added = TextColour(word->m_nText);
         dc.SetTextColor(colour == kText ? added : Greyed(added));
         word->Draw(dc);
         dc.SetTextColor(colour);
     }
 }
 }  // namespace
+
+COLORREF TextColour(int text) {
+    return text == 0 ? kText : kAddedText[static_cast<std::size_t>(text - 1)];
+}
 
 void DrawExploration(CDC& dc, const CExploration& exploration) {
     const CLineTable& lines = exploration.Lines();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/DrawingSurface.h"
 #include "platform/Geometry.h"
 
 class CDC;
@@ -9,6 +10,10 @@ class CExploration;
 // The lines are laid out in a picture of 640 x 480 units, whatever the window's size.
 inline constexpr int PICTURE_WIDTH = 640;
 inline constexpr int PICTURE_HEIGHT = 480;
+
+// The colour of the words of a model's text, 0 the first: black, then the added texts'
+// hues, which readers with any common colour-vision deficiency tell apart.
+COLORREF TextColour(int text);
 
 // Draws exploration's 22 lines on dc, over what is there: every word in black, or, in
 // focus mode with a word hovered, every line grey and the hovered line again in black

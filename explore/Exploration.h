@@ -139,6 +139,8 @@ public:
     // Whether the hovered word is the one found, marked so that it is seen before its
     // neighbours change: from a find until the hover moves.
     bool FoundMarked() const { return m_bFoundMarked; }
+    // Where the word found last stands in the text; none before a find.
+    std::optional<std::size_t> Found() const { return m_found; }
 
     // The first text's words in order, as positions in Words().Entries().
     const CWordSequence& Sequence() const { return m_pCorpus->Sequence(); }

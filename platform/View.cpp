@@ -119,6 +119,14 @@ void CView::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+void CView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint point = event->position().toPoint();
+        Guarded([&] { OnLButtonDown({point.x(), point.y()}); });
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void CView::timerEvent(QTimerEvent* event) {
     for (const auto& [id, timer] : m_timers) {
         if (timer.timerId() == event->timerId()) {

@@ -66,6 +66,7 @@ protected:
     virtual int OnCreate() { return 0; }
     virtual void OnDestroy() {}
     virtual void OnMouseMove(CPoint /*point*/) {}
+    virtual void OnLButtonDown(CPoint /*point*/) {}
     virtual void OnTimer(unsigned /*id*/) {}
     virtual void OnKeyDown(unsigned /*nChar*/) {}
     // A request for the context menu at point, in screen pixels; (-1, -1) when it came
@@ -81,6 +82,7 @@ protected:
     virtual void OnDropFiles(const std::vector<std::string>& /*paths*/, bool /*add*/) {}
 
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QToolTip>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -105,6 +106,7 @@ void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
     ShowWordContext(&m_pExploration->Words().Context());
     m_session.SetRule(m_pExploration->Rule());
     m_shownInk = ShownInk(*m_pExploration);
+    m_strip.reset();
     // What was said of the text before is no longer so.
     m_notice.Hide();
     if (const QString notice = m_notices.Of(*m_pExploration); !notice.isEmpty()) {
@@ -166,6 +168,13 @@ void CPelmarShuffleView::OnMouseMove(CPoint point) {
     // The pointer is in window pixels; the words stand in the picture's units.
     const bool hit = m_pExploration->HoverAt(Geometry().ToPicture(QPoint(point.x, point.y)));
     HoverChanged(hit);
+    if (StripRect().PtInRect(point)) {
+        if (const std::optional<int> page = Strip().PageAt(point.x)) {
+            const std::string name = PageOfPages(*page, m_pExploration->PageCount());
+            QToolTip::showText(mapToGlobal(QPoint(point.x, point.y)),
+                               ToQString(name).replace(0, 1, 'P'), this);
+        }
+    }
     // Off every word, the found word's mark goes too.
     Changed(!hit && marked);
 }
@@ -369,10 +378,49 @@ bool CPelmarShuffleView::InkGrew() {
 }
 
 CPictureGeometry CPelmarShuffleView::Geometry() const {
+    const QSize above = size() - QSize(0, StripShown() ? STRIP_HEIGHT : 0);
     if (m_bWholeLines) {
-        return CPictureGeometry::Fitted(size(), m_shownInk);
+        return CPictureGeometry::Fitted(above, m_shownInk);
     }
-    return m_bFitToWindow ? CPictureGeometry::Fitted(size()) : CPictureGeometry::Zoomed(m_zoom);
+    return m_bFitToWindow ? CPictureGeometry::Fitted(above) : CPictureGeometry::Zoomed(m_zoom);
+}
+
+CRect CPelmarShuffleView::StripRect() const {
+    return StripShown() ? CRect{0, height() - STRIP_HEIGHT, width(), height()} : CRect{};
+}
+
+const CTextStrip& CPelmarShuffleView::Strip() {
+    if (!m_strip || m_strip->Width() != width()) {
+        m_strip.emplace(m_pExploration->Corpus(), width());
+        m_stripEntry.reset();
+    }
+    return *m_strip;
+}
+
+CStripMarks CPelmarShuffleView::StripMarks() {
+    const CTextStrip& strip = Strip();
+    CStripMarks marks{.page = m_pExploration->Page(), .hovered = {}, .found = {}};
+    // A hovered word keeps its places while the ticks repaint: a long text's are many.
+    if (const CPlacedWord* hovered = m_pExploration->Hovered(); hovered != nullptr) {
+        const std::uint32_t entry = hovered->m_pEntry->Position();
+        if (entry != m_stripEntry) {
+            m_stripColumns = strip.Columns(entry);
+            m_stripEntry = entry;
+        }
+        marks.hovered = m_stripColumns;
+    }
+    if (const std::optional<std::size_t> found = m_pExploration->Found()) {
+        marks.found = strip.Columns(m_pExploration->Sequence()[*found]);
+    }
+    return marks;
+}
+
+void CPelmarShuffleView::OnLButtonDown(CPoint point) {
+    if (StripRect().PtInRect(point)) {
+        if (const std::optional<int> page = Strip().PageAt(point.x)) {
+            ShowPage(*page);
+        }
+    }
 }
 
 void CPelmarShuffleView::OnFileSavePicture() {
@@ -391,15 +439,21 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
     if (m_pMemDC == nullptr) {
         m_pMemDC = std::make_unique<CMemDC>(*this);
     }
+    const CRect& part = pDC->PaintRect();
+    const bool whole =
+        part.left <= 0 && part.top <= 0 && part.right >= width() && part.bottom >= height();
+    // A whole paint shows whatever the next tick was to show whole.
+    m_bRepaintWhole = m_bRepaintWhole && !whole;
     {
-        const CRect& part = pDC->PaintRect();
-        const bool whole =
-            part.left <= 0 && part.top <= 0 && part.right >= width() && part.bottom >= height();
-        // A whole paint shows whatever the next tick was to show whole.
-        m_bRepaintWhole = m_bRepaintWhole && !whole;
         const CMemDC::CPicture picture =
             m_pMemDC->BeginPicture(Geometry().ToWindow(), whole ? nullptr : &part);
         DrawPicture(*m_pMemDC);
+    }
+    if (StripShown()) {
+        // In window pixels, below the picture.
+        const CMemDC::CPicture strip =
+            m_pMemDC->BeginPicture(QTransform(), whole ? nullptr : &part);
+        DrawTextStrip(*m_pMemDC, StripRect(), Strip(), StripMarks());
     }
     pDC->BitBlt(*m_pMemDC);
     if (!m_notice.Text().isEmpty()) {

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "explore/Exploration.h"
+#include "explore/TextStrip.h"
 #include "platform/MemDC.h"
 #include "platform/View.h"
 #include "view/AnnounceThrottle.h"
@@ -116,6 +118,15 @@ public:
     // It widens when a word reaches past it, and is the page's own again on a new page.
     void SetWholeLines(bool on);
     bool WholeLines() const { return m_bWholeLines; }
+    // In Whole Lines and fitted, a strip under the picture shows where the page
+    // stands in the texts, and where the hovered and the found word occur; a click on
+    // it shows the page there, and the pointer over it names that page.
+    static constexpr int STRIP_HEIGHT = 24;
+    bool StripShown() const { return m_bWholeLines || m_bFitToWindow; }
+    // The strip's place in the window; empty while it is not shown.
+    CRect StripRect() const;
+    // The strip across the window's width, made for the text shown when first asked.
+    const CTextStrip& Strip();
     CPictureGeometry Geometry() const;
     // The last picture painted off screen; null before the first paint.
     const QImage* Picture() const { return m_pMemDC != nullptr ? &m_pMemDC->Picture() : nullptr; }
@@ -147,6 +158,7 @@ protected:
     int OnCreate() override;
     void OnDestroy() override;
     void OnMouseMove(CPoint point) override;
+    void OnLButtonDown(CPoint point) override;
     void OnTimer(unsigned id) override;
     // Each view key of the command record runs its command.
     void OnKeyDown(unsigned nChar) override;
@@ -161,6 +173,8 @@ protected:
     void OnDraw(CPaintDC* pDC) override;
 
 private:
+    // The strip's marks for the page and the words shown now.
+    CStripMarks StripMarks();
     // In Whole Lines, whether the words now reach past where the page's words have
     // shown so far, which they then take in.
     bool InkGrew();
@@ -196,7 +210,11 @@ private:
     double m_zoom = 1;
     bool m_bFitToWindow = false;
     bool m_bWholeLines = false;
-    CRect m_shownInk;                  // in Whole Lines, all the page's words have shown in
+    CRect m_shownInk;  // in Whole Lines, all the page's words have shown in
+    std::optional<CTextStrip> m_strip;
+    // The columns of the word whose places the strip shows, kept while it is hovered.
+    std::optional<std::uint32_t> m_stripEntry;
+    std::vector<int> m_stripColumns;
     bool m_bRepaintWhole = false;      // the next tick paints the whole picture, not a band
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
     CAnnounceThrottle m_announce;

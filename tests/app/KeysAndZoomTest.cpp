@@ -201,8 +201,11 @@ TEST_F(KeysAndZoomTest, FullScreenFitsThePictureAndEscapeLeavesItBeforeItCloses)
         const QRect screen = frame.screen()->geometry();
         EXPECT_EQ(frame.geometry(), screen);
         const CPictureGeometry geometry = view.Geometry();
+        // Above the strip that shows where the page stands.
         EXPECT_DOUBLE_EQ(geometry.Scale(),
-                         std::min(screen.width() / 640.0, screen.height() / 480.0));
+                         std::min(screen.width() / 640.0,
+                                  (screen.height() - CPelmarShuffleView::STRIP_HEIGHT) / 480.0));
+        EXPECT_TRUE(view.StripShown());
         // The pointer finds the words where the fitted picture shows them.
         const CPlacedWord& word = *view.Lines()[1][2];
         const CRect rect = word.GetRect();

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "explore/DrawExploration.h"
 #include "explore/Exploration.h"
 #include "explore/Pages.h"
+#include "explore/TextStrip.h"
 #include "model/WordEntry.h"
 #include "support/FakeWindow.h"
 #include "support/GeneratedText.h"
@@ -305,6 +308,28 @@ TEST_F(PagesTest, ReadingTheSameTextAgainKeepsThePageAndTheHoverWhereItsWordStan
     other->KeepPlace(*before);
     EXPECT_EQ(other->Page(), 5);
     EXPECT_EQ(other->Hovered(), nullptr) << "another word stands there";
+}
+
+TEST_F(PagesTest, TheStripPutsEachOccurrenceAndPageInProportionToTheText) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text += (i == 0 || i == 500 || i == 999 ? std::string("mark") : NthWord(i % 400)) + ' ';
+    }
+    CExploration& e = Load(text);
+    const CTextStrip strip(e.Corpus(), 100);
+    EXPECT_EQ(strip.Bands(), (std::vector<CTextStrip::Band>{{0, 100}}));
+    const auto mark = static_cast<std::uint32_t>(e.Words().PositionOf("mark"));
+    EXPECT_EQ(strip.Columns(mark), (std::vector<int>{0, 50, 99})) << "start, middle and end";
+    // Pages of 440 words: 0 to 439, 440 to 879, 880 to 999.
+    EXPECT_EQ(strip.PageSpan(0), (CTextStrip::Band{0, 44}));
+    EXPECT_EQ(strip.PageSpan(1), (CTextStrip::Band{44, 88}));
+    EXPECT_EQ(strip.PageSpan(2), (CTextStrip::Band{88, 100}));
+    for (const auto& [x, page] : {std::pair{0, 0}, std::pair{43, 0}, std::pair{44, 1},
+                                  std::pair{87, 1}, std::pair{88, 2}, std::pair{99, 2}}) {
+        EXPECT_EQ(strip.PageAt(x), page) << x;
+    }
+    EXPECT_EQ(strip.PageAt(100), std::nullopt);
+    EXPECT_EQ(strip.PageAt(-1), std::nullopt);
 }
 
 TEST_F(PagesTest, AWordNotInTheTextChangesNothing) {

@@ -164,7 +164,8 @@ TEST_F(PictureTest, AZoomedPictureIsDrawnLargerAndThePointerMapsBackToIt) {
 TEST_F(PictureTest, FittedThePictureIsCentredOnWhiteAndWordsStayInside) {
     TestView view;
     Open(view, ShownText440());
-    view.resize(1000, 480);
+    // The strip that shows where the page stands below.
+    view.resize(1000, 480 + CPelmarShuffleView::STRIP_HEIGHT);
     view.SetFitToWindow(true);
     const CPictureGeometry geometry = view.Geometry();
     EXPECT_EQ(geometry.Scale(), 1);

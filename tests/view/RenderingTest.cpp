@@ -605,7 +605,8 @@ TEST_F(RenderingTest, FittedToATallWindowTheMarginsAboveAndBelowStayWhite) {
         qreal top;  // of the picture, and its bottom, in the window's logical pixels
         qreal bottom;
     };
-    for (const Case& c : {Case{{640, 900}, 210, 690}, Case{{700, 1000}, 237.5, 762.5}}) {
+    // Fitted above the strip that shows where the page stands.
+    for (const Case& c : {Case{{640, 900}, 198, 678}, Case{{700, 1000}, 225.5, 750.5}}) {
         SCOPED_TRACE(::testing::Message() << c.window.width() << " x " << c.window.height());
         view.resize(c.window);
         view.SetFitToWindow(true);
@@ -623,7 +624,9 @@ TEST_F(RenderingTest, FittedToATallWindowTheMarginsAboveAndBelowStayWhite) {
         };
         EXPECT_TRUE(inked(row(firstRow))) << "the word of line 0 crosses the top edge";
         EXPECT_TRUE(inked(row(lastRow))) << "the word of line 21 crosses the bottom edge";
-        for (int y = 0; y < picture.height(); ++y) {
+        const int stripTop = static_cast<int>(
+            std::floor((c.window.height() - CPelmarShuffleView::STRIP_HEIGHT) * r));
+        for (int y = 0; y < stripTop; ++y) {
             if (y < marginAbove || y >= marginBelow) {
                 for (QRgb pixel : row(y)) {
                     ASSERT_EQ(pixel, kWhite) << "row " << y;
@@ -660,7 +663,8 @@ TEST_F(RenderingTest, ALargeWordIsDrawnAtEachNewScale) {
         double scale;
     };
     for (const Step& step : {Step{{640, 480}, false, 2, 2}, Step{{640, 480}, false, 1.5, 1.5},
-                             Step{{640, 480}, false, 1, 1}, Step{{1000, 600}, true, 1, 1.25}}) {
+                             Step{{640, 480}, false, 1, 1},
+                             Step{{1000, 600 + CPelmarShuffleView::STRIP_HEIGHT}, true, 1, 1.25}}) {
         SCOPED_TRACE(::testing::Message() << (step.fit ? "fitted, " : "zoom ") << step.scale);
         view.resize(step.window);
         view.SetZoom(step.zoom);

@@ -2,9 +2,11 @@
 // Whole Lines: every word of the page in view, in a window of any size.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <string>
+#include <vector>
 
 #include "explore/DrawExploration.h"
 #include "support/ExplorerFixture.h"
@@ -111,8 +113,9 @@ TEST_F(WholeLinesTest, TheScaleStaysWhileNothingGrowsAndIsThePagesOwnOnANewPage)
     view.SetWholeLines(true);
     view.resize(1280, 720);
     const double first = view.Geometry().Scale();
-    const CPictureGeometry fitted =
-        CPictureGeometry::Fitted(view.size(), ShownInk(view.Exploration()));
+    // Above the strip.
+    const QSize above = view.size() - QSize(0, CPelmarShuffleView::STRIP_HEIGHT);
+    const CPictureGeometry fitted = CPictureGeometry::Fitted(above, ShownInk(view.Exploration()));
     EXPECT_DOUBLE_EQ(first, fitted.Scale());
     EXPECT_EQ(view.Geometry().ToWindow(CPoint{0, 0}), fitted.ToWindow(CPoint{0, 0}));
 
@@ -129,7 +132,7 @@ TEST_F(WholeLinesTest, TheScaleStaysWhileNothingGrowsAndIsThePagesOwnOnANewPage)
     }
     view.SendCommand(ID_PAGE_NEXT);
     EXPECT_DOUBLE_EQ(view.Geometry().Scale(),
-                     CPictureGeometry::Fitted(view.size(), ShownInk(view.Exploration())).Scale())
+                     CPictureGeometry::Fitted(above, ShownInk(view.Exploration())).Scale())
         << "the new page's own words";
 }
 
@@ -146,6 +149,35 @@ TEST_F(WholeLinesTest, OffAgainThePictureIsTheDescribedOnePixelForPixel) {
     view.RedrawWindow();
     EXPECT_EQ(*view.Picture(), described);
     EXPECT_EQ(view.Geometry().Scale(), 1);
+}
+
+TEST_F(WholeLinesTest, TheStripShowsThePageAndTheHoveredWordsPlacesAndAClickShowsItsPage) {
+    TestView view;
+    OpenLong(view, false);
+    view.resize(1000, 600);
+    EXPECT_FALSE(view.StripShown()) << "not in the described window";
+    EXPECT_EQ(view.StripRect(), CRect{});
+    view.SetWholeLines(true);
+    const CRect strip = view.StripRect();
+    EXPECT_EQ(strip, (CRect{0, 600 - CPelmarShuffleView::STRIP_HEIGHT, 1000, 600}));
+    EXPECT_LE(view.Geometry().ToWindow(ShownInk(view.Exploration())).bottom, strip.top + 1)
+        << "the picture above it";
+
+    view.SendCommand(ID_HOVER_RIGHT);
+    ASSERT_NE(view.Hovered(), nullptr);
+    const std::vector<int> places = view.Strip().Columns(view.Hovered()->m_pEntry->Position());
+    ASSERT_FALSE(places.empty());
+    const QImage shown = view.grab().toImage();
+    const double ratio = shown.devicePixelRatio();
+    const auto pixel = [&](int x, int y) {
+        return shown.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    };
+    EXPECT_EQ(pixel(places.back(), strip.top + 2), QColor(Qt::black)) << "a place of the word";
+
+    const CTextStrip::Band third = view.Strip().PageSpan(3);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
+                      QPoint((third.left + third.right) / 2, strip.top + 5));
+    EXPECT_EQ(view.Exploration().Page(), 3);
 }
 
 }  // namespace
