@@ -2,23 +2,49 @@
 #include "platform/Settings.h"
 
 #include <QSettings>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/WinApp.h"
 
 namespace {
 const QString kRecentFileList = "Recent File List";
+const QString kRecentTextList = "Recent Text List";
+const QString kPlaces = "Places";
 // The program's own values.
 const QString kSettings = "Settings/";
 
-// A path's bytes, any of them, as one key of the section: its slashes escaped too.
+// A path's bytes, any of them, as one key of section: its slashes escaped too.
+QString PathKey(std::string_view path) {
+    return QString::fromLatin1(
+        QByteArray(path.data(), static_cast<qsizetype>(path.size())).toPercentEncoding());
+}
 QString EncodingKey(std::string_view path) {
-    return "Encodings/" +
-           QString::fromLatin1(
-               QByteArray(path.data(), static_cast<qsizetype>(path.size())).toPercentEncoding());
+    return "Encodings/" + PathKey(path);
 }
 
-QString RecentFile(int number) {
-    return QString("%1/File%2").arg(kRecentFileList).arg(number);
+// A place as it is stored: "page size modified written", written counting up from
+// one place to the next so that the oldest is known.
+struct CStoredPlace {
+    CTextPlace place;
+    std::int64_t written = 0;
+};
+
+std::optional<CStoredPlace> ParsePlace(const QString& value) {
+    const QStringList parts = value.split(' ');
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    bool ok[4] = {};
+    const CStoredPlace stored{.place = {.page = parts[0].toInt(&ok[0]),
+                                        .size = parts[1].toLongLong(&ok[1]),
+                                        .modified = parts[2].toLongLong(&ok[2])},
+                              .written = parts[3].toLongLong(&ok[3])};
+    if (!std::ranges::all_of(ok, std::identity{}) || stored.place.page < 0) {
+        return std::nullopt;
+    }
+    return stored;
 }
 }  // namespace
 
@@ -30,21 +56,37 @@ CSettings CSettings::OfApp() {
 }
 
 QStringList CSettings::RecentFiles(int max) const {
-    QStringList paths;
-    for (int i = 1; m_pProfile != nullptr && i <= max; ++i) {
-        paths.append(m_pProfile->value(RecentFile(i)).toString());
-    }
-    paths.removeAll(QString());
-    return paths;
+    return List(kRecentFileList, "File", max);
 }
 
 void CSettings::SetRecentFiles(const QStringList& paths) {
+    SetList(kRecentFileList, "File", paths);
+}
+
+QStringList CSettings::RecentTexts() const {
+    return List(kRecentTextList, "Text", MAX_RECENT_TEXTS);
+}
+
+void CSettings::SetRecentTexts(const QStringList& paths) {
+    SetList(kRecentTextList, "Text", paths.mid(0, MAX_RECENT_TEXTS));
+}
+
+QStringList CSettings::List(const QString& section, const QString& name, int max) const {
+    QStringList values;
+    for (int i = 1; m_pProfile != nullptr && i <= max; ++i) {
+        values.append(m_pProfile->value(QString("%1/%2%3").arg(section, name).arg(i)).toString());
+    }
+    values.removeAll(QString());
+    return values;
+}
+
+void CSettings::SetList(const QString& section, const QString& name, const QStringList& values) {
     if (m_pProfile == nullptr) {
         return;
     }
-    m_pProfile->remove(kRecentFileList);
-    for (int i = 0; i < paths.size(); ++i) {
-        m_pProfile->setValue(RecentFile(i + 1), paths[i]);
+    m_pProfile->remove(section);
+    for (int i = 0; i < values.size(); ++i) {
+        m_pProfile->setValue(QString("%1/%2%3").arg(section, name).arg(i + 1), values[i]);
     }
     m_pProfile->sync();
 }
@@ -95,6 +137,42 @@ void CSettings::SetEncodingOf(std::string_view path, std::string_view encoding) 
         return;
     }
     Write(EncodingKey(path), QString::fromLatin1(encoding));
+}
+
+std::optional<CTextPlace> CSettings::PlaceOf(std::string_view path) const {
+    if (m_pProfile == nullptr) {
+        return std::nullopt;
+    }
+    const auto stored = ParsePlace(m_pProfile->value(kPlaces + '/' + PathKey(path)).toString());
+    return stored ? std::optional(stored->place) : std::nullopt;
+}
+
+void CSettings::SetPlaceOf(std::string_view path, const CTextPlace& place) {
+    if (m_pProfile == nullptr) {
+        return;
+    }
+    const QString key = PathKey(path);
+    // At most a hundred places, read whole only here, while the reader turns pages.
+    m_pProfile->beginGroup(kPlaces);
+    const QStringList keys = m_pProfile->childKeys();
+    std::int64_t newest = 0;
+    std::optional<std::pair<std::int64_t, QString>> oldest;
+    for (const QString& other : keys) {
+        const std::int64_t written =
+            ParsePlace(m_pProfile->value(other).toString()).value_or(CStoredPlace{}).written;
+        newest = std::max(newest, written);
+        if (!oldest || written < oldest->first) {
+            oldest = {written, other};
+        }
+    }
+    if (!keys.contains(key) && keys.size() >= MAX_PLACES && oldest) {
+        m_pProfile->remove(oldest->second);
+    }
+    m_pProfile->setValue(
+        key,
+        QString("%1 %2 %3 %4").arg(place.page).arg(place.size).arg(place.modified).arg(newest + 1));
+    m_pProfile->endGroup();
+    m_pProfile->sync();
 }
 
 int CSettings::Context() const {

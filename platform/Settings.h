@@ -5,11 +5,23 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class QSettings;
 class QVariant;
+
+// Where the reader left a text file: the page last shown, from 0, and the file's size
+// and modification time (milliseconds since the epoch) then, by which a changed file
+// is known.
+struct CTextPlace {
+    int page = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const CTextPlace&) const = default;
+};
 
 // The values the program remembers between runs, in the application's settings
 // profile. Each keeps the section, name and form it has always had, so that older
@@ -43,6 +55,15 @@ public:
     // empty forgets the choice.
     std::string EncodingOf(std::string_view path) const;
     void SetEncodingOf(std::string_view path, std::string_view encoding);
+    // Where the reader left the file at path: none when nothing is remembered. Writing
+    // one, past MAX_PLACES files, forgets the file whose place was written longest ago.
+    static constexpr int MAX_PLACES = 100;
+    std::optional<CTextPlace> PlaceOf(std::string_view path) const;
+    void SetPlaceOf(std::string_view path, const CTextPlace& place);
+    // The texts opened last, the newest first: up to MAX_RECENT_TEXTS paths.
+    static constexpr int MAX_RECENT_TEXTS = 10;
+    QStringList RecentTexts() const;
+    void SetRecentTexts(const QStringList& paths);
     // The words of context chosen last, as it was written: 1.
     int Context() const;
     void SetContext(int words);
@@ -54,6 +75,9 @@ public:
     void SetWordsContextsSplit(const QList<int>& heights);
 
 private:
+    // The numbered list of section, Name1 to Name<max>, and the whole list replaced.
+    QStringList List(const QString& section, const QString& name, int max) const;
+    void SetList(const QString& section, const QString& name, const QStringList& values);
     int Int(const QString& key, int def) const;
     void Write(const QString& key, const QVariant& value);
 

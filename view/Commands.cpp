@@ -8,6 +8,7 @@
 
 #include "loader/TextEncoding.h"
 #include "platform/CmdTarget.h"
+#include "platform/Settings.h"
 #include "platform/View.h"
 #include "view/PelmarShuffleView.h"
 
@@ -42,6 +43,7 @@ std::span<const CCommand> Commands() {
     static const std::vector<CCommand> commands = [] {
         static const CSubmenu encodingMenu{"&Encoding", true};
         static const CSubmenu contextMenu{"Conte&xt", true};
+        static const CSubmenu recentMenu{"Recent &Texts", false};
         std::vector<CCommand> all{
             {.id = ID_FILE_OPEN_TEXT,
              .label = "Open &Text...",
@@ -71,6 +73,26 @@ std::span<const CCommand> Commands() {
                      return view.WordRule() == EWordRule::Unicode;
                  }},
         };
+
+        // Recent Texts follows Open Text.
+        std::vector<CCommand> recent;
+        for (int i = 0; i < CSettings::MAX_RECENT_TEXTS; ++i) {
+            recent.push_back({.id = ID_RECENT_TEXT_FIRST + static_cast<unsigned>(i),
+                              .labelOf =
+                                  [i](const CPelmarShuffleView& view) {
+                                      const QStringList texts = view.RecentTexts();
+                                      if (i >= texts.size()) {
+                                          return QString();
+                                      }
+                                      // "&1" to "&9", then "1&0", before the path.
+                                      QString number = QString::number(i + 1);
+                                      number.insert(number.size() - 1, '&');
+                                      return number + ' ' + QString(texts[i]).replace('&', "&&");
+                                  },
+                              .submenu = &recentMenu,
+                              .run = [i](CPelmarShuffleView& view) { view.OpenRecentText(i); }});
+        }
+        all.insert(all.begin() + 1, recent.begin(), recent.end());
 
         QString taken;
         all.push_back(
@@ -163,107 +185,113 @@ std::span<const CCommand> Commands() {
                                view.HoverChanged(view.m_pExploration->Step(step));
                            }});
         }
-        all.insert(all.end(),
-                   {
-                       {.id = ID_PAGE_NEXT,
-                        .keys = {Key(QKeyCombination(Qt::Key_PageDown), Shortcut)},
-                        .run =
-                            [](CPelmarShuffleView& view) {
-                                view.ShowPage(view.m_pExploration->Page() + 1);
-                            }},
-                       {.id = ID_PAGE_PREVIOUS,
-                        .keys = {Key(QKeyCombination(Qt::Key_PageUp), Shortcut)},
-                        .run =
-                            [](CPelmarShuffleView& view) {
-                                view.ShowPage(view.m_pExploration->Page() - 1);
-                            }},
-                       {.id = ID_PAGE_FIRST,
-                        .keys = {Key(Qt::CTRL | Qt::Key_Home, Shortcut)},
-                        .run = [](CPelmarShuffleView& view) { view.ShowPage(0); }},
-                       {.id = ID_PAGE_LAST,
-                        .keys = {Key(Qt::CTRL | Qt::Key_End, Shortcut)},
-                        .run =
-                            [](CPelmarShuffleView& view) {
-                                view.ShowPage(view.m_pExploration->PageCount() - 1);
-                            }},
-                       {.id = ID_FIND_NEXT,
-                        .keys = {Key(QKeyCombination(Qt::Key_F3), Shortcut)},
-                        .run = [](CPelmarShuffleView& view) { view.OnFindNext(true); }},
-                       {.id = ID_FIND_PREVIOUS,
-                        .keys = {Key(Qt::SHIFT | Qt::Key_F3, Shortcut)},
-                        .run = [](CPelmarShuffleView& view) { view.OnFindNext(false); }},
-                       {.id = ID_RESTORE_LINE,
-                        .keys = {Key(QKeyCombination(Qt::Key_Backspace), Shortcut)},
-                        .run =
-                            [](CPelmarShuffleView& view) {
-                                view.Changed(view.m_pExploration->RestoreLine());
-                            }},
-                       {.id = ID_VIEW_HOLD,
-                        .keys = {Key(QKeyCombination(Qt::Key_Space), ViewKey)},
-                        .run =
-                            [](CPelmarShuffleView& view) {
-                                view.Changed(view.m_pExploration->ToggleHeld());
-                            }},
-                       {.id = ID_VIEW_FOCUS,
-                        .keys = {Key(QKeyCombination(Qt::Key_F1), ViewKey)},
-                        .run = [](CPelmarShuffleView& view) { view.OnFocus(); }},
-                       // The framework's Copy, which no class of it handles, copies the words.
-                       {.id = ID_EDIT_COPY,
-                        .keys = {Key(Qt::CTRL | Qt::Key_C, Accelerator),
-                                 Key(Qt::CTRL | Qt::Key_Insert, Accelerator)},
-                        .run = [](CPelmarShuffleView& view) { view.OnEditCopy(); }},
-                       {.id = ID_VIEW_ZOOM_IN,
-                        .keys = {Key(Qt::CTRL | Qt::Key_Plus, Shortcut),
-                                 Key(Qt::CTRL | Qt::Key_Equal, Shortcut)},
-                        .target = Frame},
-                       {.id = ID_VIEW_ZOOM_OUT,
-                        .keys = {Key(Qt::CTRL | Qt::Key_Minus, Shortcut)},
-                        .target = Frame},
-                       {.id = ID_VIEW_ZOOM_RESET,
-                        .keys = {Key(Qt::CTRL | Qt::Key_0, Shortcut)},
-                        .target = Frame},
-                       {.id = ID_VIEW_FULL_SCREEN,
-                        .keys = {Key(QKeyCombination(Qt::Key_F11), Shortcut)},
-                        .target = Frame},
-                       {.id = ID_VIEW_ESCAPE,
-                        .keys = {Key(QKeyCombination(Qt::Key_Escape), ViewKey)},
-                        .run = [](CPelmarShuffleView& view) { view.OnEscape(); }},
-                       {.id = ID_VIEW_MENU,
-                        .keys = {Key(Qt::SHIFT | Qt::Key_F10, Shortcut)},
-                        .run =
-                            [](CPelmarShuffleView& view) {
-                                view.OnContextMenu({-1, -1});
-                            }},
-                       // The framework's accelerator table. The edit keys and the pane keys
-                       // have no handler, so they do nothing.
-                       {.id = ID_FILE_NEW,
-                        .keys = {Key(Qt::CTRL | Qt::Key_N, Accelerator)},
-                        .target = Application},
-                       {.id = ID_FILE_OPEN,
-                        .keys = {Key(Qt::CTRL | Qt::Key_O, Accelerator)},
-                        .target = Application},
-                       {.id = ID_FILE_SAVE,
-                        .keys = {Key(Qt::CTRL | Qt::Key_S, Accelerator)},
-                        .target = Document},
-                       {.id = ID_EDIT_UNDO,
-                        .keys = {Key(Qt::CTRL | Qt::Key_Z, Accelerator),
-                                 Key(Qt::ALT | Qt::Key_Backspace, Accelerator)},
-                        .target = Nobody},
-                       {.id = ID_EDIT_CUT,
-                        .keys = {Key(Qt::CTRL | Qt::Key_X, Accelerator),
-                                 Key(Qt::SHIFT | Qt::Key_Delete, Accelerator)},
-                        .target = Nobody},
-                       {.id = ID_EDIT_PASTE,
-                        .keys = {Key(Qt::CTRL | Qt::Key_V, Accelerator),
-                                 Key(Qt::SHIFT | Qt::Key_Insert, Accelerator)},
-                        .target = Nobody},
-                       {.id = ID_NEXT_PANE,
-                        .keys = {Key(QKeyCombination(Qt::Key_F6), Accelerator)},
-                        .target = Nobody},
-                       {.id = ID_PREV_PANE,
-                        .keys = {Key(Qt::SHIFT | Qt::Key_F6, Accelerator)},
-                        .target = Nobody},
-                   });
+        all.insert(
+            all.end(), {
+                           {.id = ID_PAGE_NEXT,
+                            .keys = {Key(QKeyCombination(Qt::Key_PageDown), Shortcut)},
+                            .run =
+                                [](CPelmarShuffleView& view) {
+                                    view.ShowPage(view.m_pExploration->Page() + 1);
+                                }},
+                           {.id = ID_PAGE_PREVIOUS,
+                            .keys = {Key(QKeyCombination(Qt::Key_PageUp), Shortcut)},
+                            .run =
+                                [](CPelmarShuffleView& view) {
+                                    view.ShowPage(view.m_pExploration->Page() - 1);
+                                }},
+                           {.id = ID_PAGE_FIRST,
+                            .keys = {Key(Qt::CTRL | Qt::Key_Home, Shortcut)},
+                            .run = [](CPelmarShuffleView& view) { view.JumpToPage(0); }},
+                           {.id = ID_PAGE_LAST,
+                            .keys = {Key(Qt::CTRL | Qt::Key_End, Shortcut)},
+                            .run =
+                                [](CPelmarShuffleView& view) {
+                                    view.JumpToPage(view.m_pExploration->PageCount() - 1);
+                                }},
+                           {.id = ID_PAGE_BACK,
+                            .keys = {Key(Qt::ALT | Qt::Key_Left, Shortcut)},
+                            .run = [](CPelmarShuffleView& view) { view.OnBack(); }},
+                           {.id = ID_PAGE_FORWARD,
+                            .keys = {Key(Qt::ALT | Qt::Key_Right, Shortcut)},
+                            .run = [](CPelmarShuffleView& view) { view.OnForward(); }},
+                           {.id = ID_FIND_NEXT,
+                            .keys = {Key(QKeyCombination(Qt::Key_F3), Shortcut)},
+                            .run = [](CPelmarShuffleView& view) { view.OnFindNext(true); }},
+                           {.id = ID_FIND_PREVIOUS,
+                            .keys = {Key(Qt::SHIFT | Qt::Key_F3, Shortcut)},
+                            .run = [](CPelmarShuffleView& view) { view.OnFindNext(false); }},
+                           {.id = ID_RESTORE_LINE,
+                            .keys = {Key(QKeyCombination(Qt::Key_Backspace), Shortcut)},
+                            .run =
+                                [](CPelmarShuffleView& view) {
+                                    view.Changed(view.m_pExploration->RestoreLine());
+                                }},
+                           {.id = ID_VIEW_HOLD,
+                            .keys = {Key(QKeyCombination(Qt::Key_Space), ViewKey)},
+                            .run =
+                                [](CPelmarShuffleView& view) {
+                                    view.Changed(view.m_pExploration->ToggleHeld());
+                                }},
+                           {.id = ID_VIEW_FOCUS,
+                            .keys = {Key(QKeyCombination(Qt::Key_F1), ViewKey)},
+                            .run = [](CPelmarShuffleView& view) { view.OnFocus(); }},
+                           // The framework's Copy, which no class of it handles, copies the words.
+                           {.id = ID_EDIT_COPY,
+                            .keys = {Key(Qt::CTRL | Qt::Key_C, Accelerator),
+                                     Key(Qt::CTRL | Qt::Key_Insert, Accelerator)},
+                            .run = [](CPelmarShuffleView& view) { view.OnEditCopy(); }},
+                           {.id = ID_VIEW_ZOOM_IN,
+                            .keys = {Key(Qt::CTRL | Qt::Key_Plus, Shortcut),
+                                     Key(Qt::CTRL | Qt::Key_Equal, Shortcut)},
+                            .target = Frame},
+                           {.id = ID_VIEW_ZOOM_OUT,
+                            .keys = {Key(Qt::CTRL | Qt::Key_Minus, Shortcut)},
+                            .target = Frame},
+                           {.id = ID_VIEW_ZOOM_RESET,
+                            .keys = {Key(Qt::CTRL | Qt::Key_0, Shortcut)},
+                            .target = Frame},
+                           {.id = ID_VIEW_FULL_SCREEN,
+                            .keys = {Key(QKeyCombination(Qt::Key_F11), Shortcut)},
+                            .target = Frame},
+                           {.id = ID_VIEW_ESCAPE,
+                            .keys = {Key(QKeyCombination(Qt::Key_Escape), ViewKey)},
+                            .run = [](CPelmarShuffleView& view) { view.OnEscape(); }},
+                           {.id = ID_VIEW_MENU,
+                            .keys = {Key(Qt::SHIFT | Qt::Key_F10, Shortcut)},
+                            .run =
+                                [](CPelmarShuffleView& view) {
+                                    view.OnContextMenu({-1, -1});
+                                }},
+                           // The framework's accelerator table. The edit keys and the pane keys
+                           // have no handler, so they do nothing.
+                           {.id = ID_FILE_NEW,
+                            .keys = {Key(Qt::CTRL | Qt::Key_N, Accelerator)},
+                            .target = Application},
+                           {.id = ID_FILE_OPEN,
+                            .keys = {Key(Qt::CTRL | Qt::Key_O, Accelerator)},
+                            .target = Application},
+                           {.id = ID_FILE_SAVE,
+                            .keys = {Key(Qt::CTRL | Qt::Key_S, Accelerator)},
+                            .target = Document},
+                           {.id = ID_EDIT_UNDO,
+                            .keys = {Key(Qt::CTRL | Qt::Key_Z, Accelerator),
+                                     Key(Qt::ALT | Qt::Key_Backspace, Accelerator)},
+                            .target = Nobody},
+                           {.id = ID_EDIT_CUT,
+                            .keys = {Key(Qt::CTRL | Qt::Key_X, Accelerator),
+                                     Key(Qt::SHIFT | Qt::Key_Delete, Accelerator)},
+                            .target = Nobody},
+                           {.id = ID_EDIT_PASTE,
+                            .keys = {Key(Qt::CTRL | Qt::Key_V, Accelerator),
+                                     Key(Qt::SHIFT | Qt::Key_Insert, Accelerator)},
+                            .target = Nobody},
+                           {.id = ID_NEXT_PANE,
+                            .keys = {Key(QKeyCombination(Qt::Key_F6), Accelerator)},
+                            .target = Nobody},
+                           {.id = ID_PREV_PANE,
+                            .keys = {Key(Qt::SHIFT | Qt::Key_F6, Accelerator)},
+                            .target = Nobody},
+                       });
         return all;
     }();
     return commands;
@@ -312,6 +340,11 @@ std::span<const CKeyRow> KeyRows() {
          true},
         {{}, "The first or last page of the text", {ID_PAGE_FIRST, ID_PAGE_LAST}, true},
         {{}, "Go to a page by its number", {ID_PAGE_GO_TO}, true},
+        {{},
+         "Back or forward through the pages jumped to: by a find, by number, to the first "
+         "or last, from Words and Contexts",
+         {ID_PAGE_BACK, ID_PAGE_FORWARD},
+         true},
         {{}, "Find a word: its first occurrence, hovered on its page", {ID_FIND_WORD}, true},
         {{},
          "The next or previous occurrence of the word found",
@@ -349,8 +382,8 @@ std::span<const CKeyRow> KeyRows() {
          false},
         {"Escape", "Leave full screen; else close the program", {ID_VIEW_ESCAPE}, false},
         {"Right button, %1, Menu",
-         "The menu: open and add texts, Unicode letters, context, pages, find, words and "
-         "contexts, probabilities, save picture, keys, about",
+         "The menu: open texts, recent texts, add texts, Unicode letters, context, pages, "
+         "find, words and contexts, probabilities, save picture, keys, about",
          {ID_VIEW_MENU},
          true},
         {{},

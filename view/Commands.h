@@ -49,7 +49,12 @@ inline constexpr unsigned ID_FILE_REMOVE_ADDED = 32841;
 inline constexpr unsigned ID_CONTEXT_ONE = 32842;
 inline constexpr unsigned ID_CONTEXT_TWO = 32843;
 inline constexpr unsigned ID_CONTEXT_THREE = 32844;
-inline constexpr unsigned ID_VIEW_WHOLE_LINES = 32845;
+inline constexpr unsigned ID_PAGE_BACK = 32845;
+inline constexpr unsigned ID_PAGE_FORWARD = 32846;
+// The Recent Texts menu: the texts opened last, the newest first, from
+// ID_RECENT_TEXT_FIRST on.
+inline constexpr unsigned ID_RECENT_TEXT_FIRST = 32847;
+inline constexpr unsigned ID_VIEW_WHOLE_LINES = 32857;
 
 // How a key reaches its command.
 enum class EKeyRoute {
@@ -82,6 +87,9 @@ struct CCommand {
     // which the menu adds from the first key; empty: not in the menu. The menu shows
     // its items in the record's order.
     QString label{};
+    // The item's text where it changes with what the view shows, in place of label;
+    // empty leaves the item out. A submenu with no item shows, disabled.
+    std::function<QString(const CPelmarShuffleView&)> labelOf{};
     const CSubmenu* submenu = nullptr;  // in the menu itself when null
     bool separatorBefore = false;       // within its menu
     std::vector<CCommandKey> keys{};

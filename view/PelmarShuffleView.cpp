@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -98,6 +99,12 @@ void CPelmarShuffleView::OnAddText() {
 }
 
 void CPelmarShuffleView::Show(std::unique_ptr<CExploration> exploration) {
+    m_places.Leave();
+    m_jumps.Clear();
+    Replace(std::move(exploration));
+}
+
+void CPelmarShuffleView::Replace(std::unique_ptr<CExploration> exploration) {
     exploration->KeepModes(*m_pExploration);
     // The start-up text read again, under another rule or context, is still it.
     m_bStartText = m_bStartText && exploration->Paths() == m_pExploration->Paths();
@@ -122,9 +129,32 @@ void CPelmarShuffleView::ShowBuilt(std::unique_ptr<CExploration> exploration,
                                    CTextSession::EFirstText first) {
     if (first == CTextSession::EFirstText::Same) {
         exploration->KeepPlace(*m_pExploration);
+        Replace(std::move(exploration));
+    } else {
+        Show(std::move(exploration));
+        ShowWhereLeft();
     }
-    Show(std::move(exploration));
     RedrawWindow();
+}
+
+void CPelmarShuffleView::ShowWhereLeft() {
+    const std::optional<int> page = m_places.Opened(m_pExploration->Path());
+    if (!page || !m_pExploration->ShowPage(*page)) {
+        return;
+    }
+    PageChanged(true);
+    QString where = ToQString(PageOfPages(m_pExploration->Page(), m_pExploration->PageCount()));
+    where[0] = where[0].toUpper();
+    where = QString("%1, where you left it \u2014 %2 for the first")
+                .arg(where, ShortcutText(FindCommand(ID_PAGE_FIRST)->keys.front().key));
+    // What was said of how the text was read still holds.
+    ShowNotice(Notice().isEmpty() ? where : where + '\n' + Notice());
+}
+
+void CPelmarShuffleView::OpenRecentText(int index) {
+    if (const QStringList texts = RecentTexts(); index < texts.size()) {
+        m_session.Open(QFile::encodeName(texts[index]).toStdString());
+    }
 }
 
 int CPelmarShuffleView::OnCreate() {
@@ -139,10 +169,16 @@ int CPelmarShuffleView::OnCreate() {
     }
     m_bStartText = true;
     m_bCreated = true;
+    // A given text shows where it was left; the one the program finds by itself starts
+    // on its first page every time.
+    if (m_pGivenText != nullptr) {
+        ShowWhereLeft();
+    }
     return 0;
 }
 
 void CPelmarShuffleView::OnDestroy() {
+    m_places.Leave();
     CView::OnDestroy();
     KillTimer(SHUFFLE_TIMER_ID);
 }
@@ -276,6 +312,24 @@ void CPelmarShuffleView::ShowPage(int page) {
     PageChanged(m_pExploration->ShowPage(page));
 }
 
+void CPelmarShuffleView::JumpToPage(int page) {
+    const int from = m_pExploration->Page();
+    ShowPage(page);
+    m_jumps.Jumped(from, m_pExploration->Page());
+}
+
+void CPelmarShuffleView::OnBack() {
+    if (const std::optional<int> page = m_jumps.Back(m_pExploration->Page())) {
+        ShowPage(*page);
+    }
+}
+
+void CPelmarShuffleView::OnForward() {
+    if (const std::optional<int> page = m_jumps.Forward(m_pExploration->Page())) {
+        ShowPage(*page);
+    }
+}
+
 void CPelmarShuffleView::ShowOccurrence(std::size_t position) {
     m_bHoverByPointer = false;
     const int page = m_pExploration->Page();
@@ -303,7 +357,7 @@ QString CPelmarShuffleView::PageName() const {
 void CPelmarShuffleView::OnGoToPage() {
     if (const auto page =
             AskForPage(this, m_pExploration->Page() + 1, m_pExploration->PageCount())) {
-        ShowPage(*page - 1);
+        JumpToPage(*page - 1);
     }
 }
 
@@ -324,6 +378,7 @@ void CPelmarShuffleView::OnFindNext(bool forward) {
 
 void CPelmarShuffleView::HoveredFrom(int page) {
     if (m_pExploration->Page() != page) {
+        m_jumps.Jumped(page, m_pExploration->Page());
         PageChanged(true);
     } else {
         Changed(true);
@@ -335,6 +390,7 @@ void CPelmarShuffleView::PageChanged(bool changed) {
         return;
     }
     m_shownInk = ShownInk(*m_pExploration);
+    m_places.PageShown(m_pExploration->Page());
     UpdateTitle();
     CViewAccessible::Tell(*this, QAccessible::NameChanged);
     Changed(true);
@@ -418,7 +474,7 @@ CStripMarks CPelmarShuffleView::StripMarks() {
 void CPelmarShuffleView::OnLButtonDown(CPoint point) {
     if (StripRect().PtInRect(point)) {
         if (const std::optional<int> page = Strip().PageAt(point.x)) {
-            ShowPage(*page);
+            JumpToPage(*page);
         }
     }
 }

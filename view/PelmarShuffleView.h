@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "explore/Exploration.h"
+#include "explore/JumpHistory.h"
 #include "explore/TextStrip.h"
 #include "platform/MemDC.h"
 #include "platform/View.h"
@@ -17,6 +18,7 @@
 #include "view/Commands.h"
 #include "view/PictureGeometry.h"
 #include "view/TextNotices.h"
+#include "view/TextPlaces.h"
 #include "view/TextSession.h"
 #include "view/WindowNotice.h"
 
@@ -95,8 +97,11 @@ public:
 
     // Shows exploration, made on this view, in place of the current one, keeping the
     // reader's modes; what the next text is read by becomes its rule. A notice says
-    // how the text was read where that is worth saying (CTextNotices).
+    // how the text was read where that is worth saying (CTextNotices). The place in
+    // the text left is written, and its jumps are forgotten.
     void Show(std::unique_ptr<CExploration> exploration);
+    // The texts opened last, the newest first; Recent Texts opens them by number.
+    static QStringList RecentTexts() { return CTextPlaces::RecentTexts(); }
     const CExploration& Exploration() const { return *m_pExploration; }
     const CWordTable& Words() const { return m_pExploration->Words(); }
     const CLineTable& Lines() const { return m_pExploration->Lines(); }
@@ -139,8 +144,12 @@ public:
 
     bool OnCmdMsg(unsigned id) override;
 
-    // Shows page (from 0) of the text; the title and a screen reader are told.
+    // Shows page (from 0) of the text; the title and a screen reader are told. A step:
+    // Back does not return from it.
     void ShowPage(int page);
+    // Shows page as ShowPage does, as a jump that Back returns from: Go to Page, the
+    // first and last page, and a click that names a page.
+    void JumpToPage(int page);
     // Shows the page of the word at position of the text, with that word hovered.
     void ShowOccurrence(std::size_t position);
     // Finds query as Find Word does; when it is not in the text, a message box says so.
@@ -183,8 +192,19 @@ private:
     void Changed(bool changed, const CRect* picturePart = nullptr);
     // After the pointer or a key moved the hover: a word hit hides the notice.
     void HoverChanged(bool hit);
-    // Shows what the session built; one of the shown first text keeps the page.
+    // Shows what the session built; one of the shown first text keeps the page, and
+    // another is shown where the reader left it.
     void ShowBuilt(std::unique_ptr<CExploration> exploration, CTextSession::EFirstText first);
+    // Shows exploration in place of the current one, as Show says, the place aside.
+    void Replace(std::unique_ptr<CExploration> exploration);
+    // The text shown was opened by the reader: its page is kept from now on, and it
+    // shows the page it was left at, with a notice saying so.
+    void ShowWhereLeft();
+    // Recent Texts: the text numbered index, from 0.
+    void OpenRecentText(int index);
+    // Alt+Left and Alt+Right.
+    void OnBack();
+    void OnForward();
     void AnnounceLine();
     void DrawPicture(CDC& dc);
     void OnEditCopy();
@@ -198,7 +218,7 @@ private:
     void OnFindNext(bool forward);
     // After the page may have changed: the title, a screen reader and the picture.
     void PageChanged(bool changed);
-    // After a word was found or shown: repaints, and tells of a new page.
+    // After a word was found or shown: repaints, and tells of a new page, a jump.
     void HoveredFrom(int page);
     void UpdateTitle();
 
@@ -221,6 +241,8 @@ private:
     QString m_strAnnounced;
     CWindowNotice m_notice;
     CTextNotices m_notices;
+    CTextPlaces m_places;
+    CJumpHistory m_jumps;
     bool m_bCreated = false;
     bool m_bStartText = false;  // the text the program started with is shown
     bool m_bHoverByPointer = false;

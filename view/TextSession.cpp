@@ -13,15 +13,14 @@ namespace {
 QString LoadingLabel(const std::string& path) {
     return QString("Loading %1\u2026").arg(FileName(path));
 }
+}  // namespace
 
-// The one name of the file at path, whichever way it was reached.
 std::string FileKey(const std::string& path) {
     const QFileInfo file(QFile::decodeName(path.c_str()));
     const QString canonical = file.canonicalFilePath();
     return QFile::encodeName(canonical.isEmpty() ? file.absoluteFilePath() : canonical)
         .toStdString();
 }
-}  // namespace
 
 QString FileName(const std::string& path) {
     return QFileInfo(QFile::decodeName(path.c_str())).fileName();

@@ -93,6 +93,9 @@ private:
     CTextLoader m_loader;
 };
 
+// The one name of the file at path, whichever way it was reached: what the settings
+// remember a file by.
+std::string FileKey(const std::string& path);
 // How the reader names the text at path: its file name.
 QString FileName(const std::string& path);
 // The file names of a corpus's texts, "a.txt + b.txt".

@@ -20,7 +20,8 @@ struct CShownSubmenu {
 void FillViewMenu(QMenu& menu, CPelmarShuffleView& view) {
     std::map<const CSubmenu*, CShownSubmenu> submenus;
     for (const CCommand& command : Commands()) {
-        if (command.label.isEmpty()) {
+        const QString label = command.labelOf ? command.labelOf(view) : command.label;
+        if (label.isEmpty() && !command.labelOf) {
             continue;
         }
         QMenu* into = &menu;
@@ -35,12 +36,14 @@ void FillViewMenu(QMenu& menu, CPelmarShuffleView& view) {
             into = entry->second.menu;
             group = entry->second.group;
         }
+        if (label.isEmpty()) {
+            continue;
+        }
         if (command.separatorBefore) {
             into->addSeparator();
         }
-        const QString text = command.keys.empty()
-                                 ? command.label
-                                 : command.label + '\t' + ShortcutText(command.keys.front().key);
+        const QString text =
+            command.keys.empty() ? label : label + '\t' + ShortcutText(command.keys.front().key);
         QAction* action = into->addAction(text, [&view, id = command.id] { view.SendCommand(id); });
         if (command.checked) {
             action->setCheckable(true);
@@ -52,6 +55,9 @@ void FillViewMenu(QMenu& menu, CPelmarShuffleView& view) {
         if (group != nullptr) {
             group->addAction(action);
         }
+    }
+    for (const auto& entry : submenus) {
+        entry.second.menu->menuAction()->setEnabled(!entry.second.menu->isEmpty());
     }
 }
 

@@ -322,12 +322,12 @@ TEST_F(KeysAndZoomTest, TheKeysDialogListsEveryKeyFromTheMenu) {
     EXPECT_EQ(rows, table) << "the dialog shows exactly the rows of the record";
     const QString listed = keys.join(", ");
     for (const char* key :
-         {"Left",       "Up",           "Home",        "End",          "Space",
-          "F1",         "Ctrl+C",       "Ctrl+Insert", "Ctrl+Shift+S", "Ctrl+Plus",
-          "Ctrl+Minus", "Ctrl+0",       "F11",         "Escape",       "Shift+F10",
-          "Menu",       "Right button", "Pointer",     "Page Down",    "Page Up",
-          "Ctrl+Home",  "Ctrl+End",     "Ctrl+G",      "Ctrl+F",       "F3",
-          "Shift+F3",   "Backspace",    "Ctrl+K",      "Ctrl+T",       "Ctrl+Shift+T"}) {
+         {"Left",      "Up",          "Home",         "End",       "Space",        "F1",
+          "Ctrl+C",    "Ctrl+Insert", "Ctrl+Shift+S", "Ctrl+Plus", "Ctrl+Minus",   "Ctrl+0",
+          "F11",       "Escape",      "Shift+F10",    "Menu",      "Right button", "Pointer",
+          "Page Down", "Page Up",     "Ctrl+Home",    "Ctrl+End",  "Ctrl+G",       "Ctrl+F",
+          "F3",        "Shift+F3",    "Backspace",    "Ctrl+K",    "Ctrl+T",       "Ctrl+Shift+T",
+          "Alt+Left",  "Alt+Right"}) {
         EXPECT_TRUE(listed.contains(key)) << key;
     }
 }

@@ -75,7 +75,7 @@ TEST_F(ProbabilitiesTest, TheRightButtonMenuReachesTheProbabilities) {
              ASSERT_NE(menu, nullptr);
              EXPECT_THAT(MenuTexts(*menu),
                          ::testing::ElementsAre(
-                             "Open &Text...\tCtrl+T", "&Add Text...\tCtrl+Shift+T",
+                             "Open &Text...\tCtrl+T", "Recent &Texts", "&Add Text...\tCtrl+Shift+T",
                              "&Remove Added Texts", "&Unicode Letters", "&Encoding", "Conte&xt", "",
                              "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
                              "&Whole Lines\tCtrl+L", "&Words and Contexts...\tCtrl+K", "",
@@ -88,10 +88,11 @@ TEST_F(ProbabilitiesTest, TheRightButtonMenuReachesTheProbabilities) {
                  }
              }
              // Add Text and About share theirs, as both have always been named, and so do
-             // Whole Lines and Words and Contexts.
-             EXPECT_EQ(mnemonics.removeDuplicates(), 2) << "one item a key, but for a and w";
+             // Whole Lines and Words and Contexts, and Open Text and Recent Texts.
+             EXPECT_EQ(mnemonics.removeDuplicates(), 3) << "one item a key, but for a, w and t";
              EXPECT_EQ(mnemonics.count("a"), 1);
              EXPECT_EQ(mnemonics.count("w"), 1);
+             EXPECT_EQ(mnemonics.count("t"), 1);
              // A mnemonic of its own runs the item at once.
              QTest::keyClick(menu, Qt::Key_P);
          },

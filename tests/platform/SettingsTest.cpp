@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -160,6 +161,41 @@ TEST_F(SettingsTest, WrittenValuesReadBackInAFreshInstanceUnderTheirOldNames) {
           "\nWordsContextsTable=280\n", "\nWordsContextsWidth=700\n", "\nZoom=125\n"}) {
         EXPECT_TRUE(ini.contains(line)) << line << " in\n" << ini.toStdString();
     }
+}
+
+// A place is kept for the last MAX_PLACES files written: rewriting one keeps it longer.
+TEST_F(SettingsTest, PlacesReadBackAndTheOneWrittenLongestAgoGoesPastTheLimit) {
+    WriteIni(
+        "[Places]\n"
+        "%2Fbad=1 2 x 4\n");
+    QSettings profile(Path(), QSettings::IniFormat);
+    CSettings settings(&profile);
+    EXPECT_EQ(settings.PlaceOf("/bad"), std::nullopt) << "not a place";
+    EXPECT_EQ(settings.PlaceOf(kChosenFile), std::nullopt);
+    const CTextPlace place{.page = 499, .size = 5'000'000'000, .modified = 1'700'000'000'123};
+    settings.SetPlaceOf(kChosenFile, place);
+    EXPECT_EQ(CSettings(&profile).PlaceOf(kChosenFile), place);
+
+    const auto file = [](int i) { return "/texts/" + std::to_string(i) + ".txt"; };
+    for (int i = 0; i < CSettings::MAX_PLACES; ++i) {
+        settings.SetPlaceOf(file(i), {.page = i, .size = 1, .modified = 2});
+        if (i == 0) {
+            settings.SetPlaceOf(kChosenFile, place);
+        }
+    }
+    profile.beginGroup("Places");
+    EXPECT_EQ(profile.childKeys().size(), CSettings::MAX_PLACES);
+    profile.endGroup();
+    EXPECT_EQ(settings.PlaceOf(file(0)), std::nullopt) << "written longest ago";
+    EXPECT_EQ(settings.PlaceOf(kChosenFile), place) << "written again after it";
+    EXPECT_EQ(settings.PlaceOf(file(1)), (CTextPlace{.page = 1, .size = 1, .modified = 2}));
+
+    QStringList texts;
+    for (int i = 0; i < 12; ++i) {
+        texts << QString::fromStdString(file(i));
+    }
+    settings.SetRecentTexts(texts);
+    EXPECT_EQ(CSettings(&profile).RecentTexts(), texts.mid(0, CSettings::MAX_RECENT_TEXTS));
 }
 
 }  // namespace

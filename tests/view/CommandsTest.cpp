@@ -48,7 +48,7 @@ TEST(CommandsTest, EveryCommandIsReachedDescribedAndRunBySomeone) {
     for (const CCommand& command : Commands()) {
         EXPECT_TRUE(ids.insert(command.id).second) << command.id << " is in the record twice";
         EXPECT_EQ(FindCommand(command.id), &command);
-        EXPECT_TRUE(!command.label.isEmpty() || !command.keys.empty())
+        EXPECT_TRUE(!command.label.isEmpty() || command.labelOf || !command.keys.empty())
             << command.id << " is in no menu and has no key";
         EXPECT_FALSE(command.label.contains('\t')) << "the menu adds the shortcut";
         EXPECT_EQ(command.run != nullptr, command.target == ECommandTarget::View) << command.id;

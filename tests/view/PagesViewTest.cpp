@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/ExplorerFixture.h"
 #include "support/GeneratedText.h"
@@ -179,6 +180,52 @@ TEST_F(PagesViewTest, BackspacePutsTheHoveredLineBack) {
         shown.emplace_back(word->m_pEntry->Text());
     }
     EXPECT_EQ(shown, placed);
+}
+
+// Back and forward go over jumps (Go to Page, a find) and not over steps (Page Down):
+// the page stepped from is never shown again by them.
+TEST_F(PagesViewTest, AltLeftAndAltRightRetraceTheJumpsAndNotTheSteps) {
+    TestView view;
+    OpenPaged(view);
+    const auto press = [&view](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        QTest::keyClick(&view, key, modifiers);
+    };
+    {
+        ModalScript script({[](QWidget& shown) {
+            auto* dialog = qobject_cast<QInputDialog*>(&shown);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setIntValue(2);
+            dialog->accept();
+        }});
+        press(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(script.Done());
+    }
+    ASSERT_EQ(view.Exploration().Page(), 1);
+    press(Qt::Key_PageDown);
+    {
+        ModalScript script({Answer("mark")});
+        press(Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(script.Done());
+    }
+    ASSERT_EQ(view.Exploration().HoveredPosition(), 17u) << "round the end from page 3";
+
+    const auto pages = [&](Qt::Key key) {
+        std::vector<int> shown;
+        for (int i = 0; i < 3; ++i) {
+            press(key, Qt::AltModifier);
+            shown.push_back(view.Exploration().Page());
+        }
+        return shown;
+    };
+    EXPECT_EQ(pages(Qt::Key_Left), (std::vector<int>{2, 0, 0}));
+    EXPECT_EQ(view.windowTitle(), "PelmarShuffle");
+    EXPECT_EQ(pages(Qt::Key_Right), (std::vector<int>{2, 0, 0}));
+
+    // A new text starts afresh.
+    ASSERT_TRUE(OpenAndWait(view, "Pelmar.txt", EWordRule::Bytes));
+    EXPECT_EQ(pages(Qt::Key_Left), (std::vector<int>{0, 0, 0}));
 }
 
 }  // namespace
