@@ -6,6 +6,7 @@
 #include <array>
 #include <iterator>
 
+#include "app/JournalWnd.h"
 #include "app/KeysDlg.h"
 #include "app/WordProbabilitiesDlg.h"
 #include "app/WordsContextsWnd.h"
@@ -49,6 +50,10 @@ bool CMainFrame::OnCmdMsg(unsigned id) {
     }
     if (id == ID_VIEW_WORDS_CONTEXTS) {
         OnViewWordsContexts();
+        return true;
+    }
+    if (id == ID_VIEW_JOURNAL) {
+        OnViewJournal();
         return true;
     }
     if (id == ID_HELP_KEYS) {
@@ -131,16 +136,39 @@ void CMainFrame::OnViewWordsContexts() {
     if (view == nullptr) {
         return;
     }
-    if (m_pWordsContexts == nullptr) {
+    const bool made = m_pWordsContexts == nullptr;
+    if (made) {
         m_pWordsContexts = new CWordsContextsWnd(*view, this);
-        const CLineTable& lines = view->Lines();
-        const bool rightToLeft = !lines[0].empty() && lines[0].front()->m_bRightToLeft;
-        m_pWordsContexts->move(BesidePlace(screen()->availableGeometry(), frameGeometry(),
-                                           m_pWordsContexts->frameGeometry().size(), rightToLeft));
     }
-    m_pWordsContexts->show();
-    m_pWordsContexts->raise();
-    m_pWordsContexts->activateWindow();
+    ShowTool(*m_pWordsContexts, made);
+}
+
+CJournalWnd* CMainFrame::Journal() const {
+    return m_pJournal;
+}
+
+void CMainFrame::OnViewJournal() {
+    CPelmarShuffleView* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    const bool made = m_pJournal == nullptr;
+    if (made) {
+        m_pJournal = new CJournalWnd(*view, this);
+    }
+    ShowTool(*m_pJournal, made);
+}
+
+void CMainFrame::ShowTool(QWidget& tool, bool made) {
+    if (made) {
+        const CLineTable& lines = View()->Lines();
+        const bool rightToLeft = !lines[0].empty() && lines[0].front()->m_bRightToLeft;
+        tool.move(BesidePlace(screen()->availableGeometry(), frameGeometry(),
+                              tool.frameGeometry().size(), rightToLeft));
+    }
+    tool.show();
+    tool.raise();
+    tool.activateWindow();
 }
 
 void CMainFrame::StepZoom(int direction) {

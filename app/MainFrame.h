@@ -9,6 +9,7 @@
 
 #include "platform/FrameWnd.h"
 
+class CJournalWnd;
 class CPelmarShuffleView;
 class CWordsContextsWnd;
 
@@ -38,6 +39,8 @@ public:
     bool WholeLines() const { return m_bWholeLines; }
     // The Words and Contexts window, once opened.
     CWordsContextsWnd* WordsContexts() const;
+    // The Journal window, once opened.
+    CJournalWnd* Journal() const;
 
 protected:
     bool PreCreateWindow(CREATESTRUCT& cs) override;
@@ -48,6 +51,10 @@ private:
     void OnHelpKeys();
     // Words and Contexts: made at the first request, shown beside this window.
     void OnViewWordsContexts();
+    // The Journal: made at the first request, shown beside this window.
+    void OnViewJournal();
+    // Shows a tool window of the view's; one just made opens beside this window.
+    void ShowTool(QWidget& tool, bool made);
     // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0); the zoom
     // is remembered and told on the picture.
     void StepZoom(int direction);
@@ -66,4 +73,5 @@ private:
     bool m_bWholeLines = false;
     QPoint m_normalPos;  // where the window stood before full screen
     QPointer<CWordsContextsWnd> m_pWordsContexts;
+    QPointer<CJournalWnd> m_pJournal;
 };
