@@ -73,19 +73,29 @@ std::vector<std::size_t> CJournalWnd::SelectedRows() const {
 }
 
 bool CJournalWnd::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_pList || event->type() != QEvent::KeyPress) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (watched != m_pList || (!press && event->type() != QEvent::ShortcutOverride)) {
         return QWidget::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Copy)) {
-        CopySelected();
-    } else if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-        RemoveSelected();
-    } else if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
-               key->modifiers() == Qt::AltModifier) {
-        MoveCurrent(key->key() == Qt::Key_Up ? -1 : 1);
-    } else {
+    const bool copy = key->matches(QKeySequence::Copy);
+    const bool remove = key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier;
+    const bool move = (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+                      key->modifiers() == Qt::AltModifier;
+    if (!copy && !remove && !move) {
         return QWidget::eventFilter(watched, event);
+    }
+    // The explorer's Copy is a shortcut of the main window: the list's keys come first.
+    event->accept();
+    if (!press) {
+        return true;
+    }
+    if (copy) {
+        CopySelected();
+    } else if (remove) {
+        RemoveSelected();
+    } else {
+        MoveCurrent(key->key() == Qt::Key_Up ? -1 : 1);
     }
     return true;
 }
