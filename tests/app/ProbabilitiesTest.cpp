@@ -78,7 +78,8 @@ TEST_F(ProbabilitiesTest, TheRightButtonMenuReachesTheProbabilities) {
                              "Open &Text...\tCtrl+T", "Recent &Texts", "&Add Text...\tCtrl+Shift+T",
                              "&Remove Added Texts", "&Unicode Letters", "&Encoding", "Conte&xt", "",
                              "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
-                             "&Whole Lines\tCtrl+L", "&Words and Contexts...\tCtrl+K", "",
+                             "&Whole Lines\tCtrl+L", "&Words and Contexts...\tCtrl+K",
+                             "&Journal...\tCtrl+J", "",
                              "&Probabilities", "&Save Picture As...\tCtrl+Shift+S", "",
                              "&Keys and Mouse...", "&About PelmarShuffle..."));
              QStringList mnemonics;
