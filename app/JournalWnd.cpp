@@ -48,9 +48,8 @@ void CJournalWnd::Refill(int row) {
         return;
     }
     const CJournal& lines = journal->Journal();
-    setWindowTitle(lines.Path().empty()
-                       ? QString("Journal")
-                       : QString("Journal \u2014 %1").arg(FileName(lines.Path())));
+    setWindowTitle(lines.Path().empty() ? QString("Journal")
+                                        : QString("Journal \u2014 %1").arg(FileName(lines.Path())));
     for (const CKeptLine& line : lines.Lines()) {
         auto* item = new QListWidgetItem(ToQString(line.Text()), m_pList);
         item->setToolTip(QString("Page %1, line %2").arg(line.page + 1).arg(line.line + 1));

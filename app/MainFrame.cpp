@@ -49,11 +49,11 @@ bool CMainFrame::OnCmdMsg(unsigned id) {
         return true;
     }
     if (id == ID_VIEW_WORDS_CONTEXTS) {
-        OnViewWordsContexts();
+        OpenTool(m_pWordsContexts);
         return true;
     }
     if (id == ID_VIEW_JOURNAL) {
-        OnViewJournal();
+        OpenTool(m_pJournal);
         return true;
     }
     if (id == ID_HELP_KEYS) {
@@ -131,44 +131,26 @@ CWordsContextsWnd* CMainFrame::WordsContexts() const {
     return m_pWordsContexts;
 }
 
-void CMainFrame::OnViewWordsContexts() {
-    CPelmarShuffleView* view = View();
-    if (view == nullptr) {
-        return;
-    }
-    const bool made = m_pWordsContexts == nullptr;
-    if (made) {
-        m_pWordsContexts = new CWordsContextsWnd(*view, this);
-    }
-    ShowTool(*m_pWordsContexts, made);
-}
-
 CJournalWnd* CMainFrame::Journal() const {
     return m_pJournal;
 }
 
-void CMainFrame::OnViewJournal() {
+template <class TTool>
+void CMainFrame::OpenTool(QPointer<TTool>& tool) {
     CPelmarShuffleView* view = View();
     if (view == nullptr) {
         return;
     }
-    const bool made = m_pJournal == nullptr;
-    if (made) {
-        m_pJournal = new CJournalWnd(*view, this);
-    }
-    ShowTool(*m_pJournal, made);
-}
-
-void CMainFrame::ShowTool(QWidget& tool, bool made) {
-    if (made) {
-        const CLineTable& lines = View()->Lines();
+    if (tool == nullptr) {
+        tool = new TTool(*view, this);
+        const CLineTable& lines = view->Lines();
         const bool rightToLeft = !lines[0].empty() && lines[0].front()->m_bRightToLeft;
-        tool.move(BesidePlace(screen()->availableGeometry(), frameGeometry(),
-                              tool.frameGeometry().size(), rightToLeft));
+        tool->move(BesidePlace(screen()->availableGeometry(), frameGeometry(),
+                               tool->frameGeometry().size(), rightToLeft));
     }
-    tool.show();
-    tool.raise();
-    tool.activateWindow();
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
 }
 
 void CMainFrame::StepZoom(int direction) {

@@ -49,12 +49,10 @@ protected:
 private:
     void OnViewProbabilities();
     void OnHelpKeys();
-    // Words and Contexts: made at the first request, shown beside this window.
-    void OnViewWordsContexts();
-    // The Journal: made at the first request, shown beside this window.
-    void OnViewJournal();
-    // Shows a tool window of the view's; one just made opens beside this window.
-    void ShowTool(QWidget& tool, bool made);
+    // Words and Contexts and the Journal: a tool window of the view's, made at the
+    // first request beside this window, and shown.
+    template <class TTool>
+    void OpenTool(QPointer<TTool>& tool);
     // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0); the zoom
     // is remembered and told on the picture.
     void StepZoom(int direction);

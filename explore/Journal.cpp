@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/Journal.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -41,62 +40,53 @@ std::string SourcesOf(const CKeptLine& line) {
         if (sources == (1U << t)) {
             break;
         }
-        std::string words;
+        const char* between = ": ";
         for (const CKeptWord& word : line.words) {
             if ((word.texts & (1U << t)) != 0) {
-                words += (words.empty() ? "" : ", ") + MarkdownEscaped(word.text);
+                text += between;
+                text += MarkdownEscaped(word.text);
+                between = ", ";
             }
         }
-        text += ": " + words;
     }
     return text;
 }
 }  // namespace
 
-bool CJournal::Remove(std::vector<std::size_t> rows) {
-    std::ranges::sort(rows, std::greater{});
-    const auto [end, last] = std::ranges::unique(rows);
-    rows.erase(end, last);
-    bool removed = false;
-    for (const std::size_t row : rows) {
-        if (row < m_lines.size()) {
-            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(row));
-            removed = true;
-        }
-    }
-    return removed;
-}
-
-bool CJournal::Move(std::size_t row, int by) {
-    if (row >= m_lines.size() || (by < 0 && row == 0) || (by > 0 && row + 1 >= m_lines.size()) ||
-        (by != -1 && by != 1)) {
-        return false;
-    }
-    std::swap(m_lines[row], m_lines[by < 0 ? row - 1 : row + 1]);
-    return true;
-}
-
 std::string JournalText(const std::vector<CKeptLine>& lines) {
     std::string text;
     for (const CKeptLine& line : lines) {
-        text += line.Text() + '\n';
+        text += line.Text();
+        text += '\n';
     }
     return text;
 }
 
 std::string JournalMarkdown(const CJournal& journal) {
-    std::string text = "# Journal of " + FileNameOf(journal.Path()) + "\n";
+    std::string text = "# Journal of ";
+    text += FileNameOf(journal.Path());
+    text += '\n';
     if (!journal.Lines().empty()) {
         text += '\n';
     }
+    // Appended a piece at a time: GCC 12 misreads a chain of string sums.
     for (const CKeptLine& line : journal.Lines()) {
-        std::string words;
+        const char* before = "- ";
         for (const CKeptWord& word : line.words) {
-            words += (words.empty() ? "" : " ") + MarkdownEscaped(word.text);
+            text += before;
+            text += MarkdownEscaped(word.text);
+            before = " ";
         }
-        text += "- " + words + "\n  - page " + std::to_string(line.page + 1) + ", line " +
-                std::to_string(line.line + 1) + ", context of " + std::to_string(line.context) +
-                (line.context == 1 ? " word" : " words") + "\n  - " + SourcesOf(line) + "\n";
+        text += "\n  - page ";
+        text += std::to_string(line.page + 1);
+        text += ", line ";
+        text += std::to_string(line.line + 1);
+        text += ", context of ";
+        text += std::to_string(line.context);
+        text += line.context == 1 ? " word" : " words";
+        text += "\n  - ";
+        text += SourcesOf(line);
+        text += '\n';
     }
     return text;
 }

@@ -82,9 +82,10 @@ std::optional<CKeptWord> WordFrom(const QJsonValue& value, int textCount) {
         !object["texts"].isArray()) {
         return std::nullopt;
     }
-    CKeptWord word{
-        .text = ToBytes(object["text"].toString()), .pointSize = *size, .colourText = *colour,
-        .texts = 0};
+    CKeptWord word{.text = ToBytes(object["text"].toString()),
+                   .pointSize = *size,
+                   .colourText = *colour,
+                   .texts = 0};
     for (const QJsonValue& text : object["texts"].toArray()) {
         const std::optional<int> t = Whole(text, 0, textCount - 1);
         if (!t) {
@@ -133,16 +134,35 @@ QString FileNameFor(const std::string& key) {
 }
 }  // namespace
 
-QByteArray JournalJson(const CJournal& journal) {
-    QJsonArray lines;
-    for (const CKeptLine& line : journal.Lines()) {
-        lines.append(LineJson(line));
+QByteArray KeptLineJson(const CKeptLine& line) {
+    return QJsonDocument(LineJson(line)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray JournalJson(const std::string& path, const std::vector<QByteArray>& lines) {
+    // The head as Qt writes it, with the lines after it, each on a line of its own.
+    QByteArray json = QJsonDocument(QJsonObject{{"format", kFormat},
+                                                {"version", kVersion},
+                                                {"text", FromBytes(path)},
+                                                {"lines", QJsonArray()}})
+                          .toJson(QJsonDocument::Indented);
+    if (lines.empty()) {
+        return json;
     }
-    const QJsonObject root{{"format", kFormat},
-                           {"version", kVersion},
-                           {"text", FromBytes(journal.Path())},
-                           {"lines", lines}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray open = "\"lines\": [";
+    QByteArray body;
+    for (const QByteArray& line : lines) {
+        body += body.isEmpty() ? "\n        " : ",\n        ";
+        body += line;
+    }
+    return json.insert(json.indexOf(open) + open.size(), body);
+}
+
+QByteArray JournalJson(const CJournal& journal) {
+    std::vector<QByteArray> lines;
+    for (const CKeptLine& line : journal.Lines()) {
+        lines.push_back(KeptLineJson(line));
+    }
+    return JournalJson(journal.Path(), lines);
 }
 
 std::optional<CJournal> JournalFromJson(const QByteArray& bytes) {
@@ -150,7 +170,8 @@ std::optional<CJournal> JournalFromJson(const QByteArray& bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject root = document.object();
     if (error.error != QJsonParseError::NoError || root["format"].toString() != kFormat ||
-        !Whole(root["version"], kVersion, kVersion) || !root["text"].isString() || !root["lines"].isArray()) {
+        !Whole(root["version"], kVersion, kVersion) || !root["text"].isString() ||
+        !root["lines"].isArray()) {
         return std::nullopt;
     }
     std::vector<CKeptLine> lines;
@@ -168,8 +189,7 @@ CJournalFile::CJournalFile(std::string key)
     : m_key(std::move(key)), m_strPath(Folder() + '/' + FileNameFor(m_key)) {}
 
 QString CJournalFile::Folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           "/PelmarShuffle";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/PelmarShuffle";
 }
 
 CJournalFile::CRead CJournalFile::Read() {
@@ -183,9 +203,9 @@ CJournalFile::CRead CJournalFile::Read() {
         }
         file.close();
     }
-    const QString aside = QString("%1.unreadable-%2")
-                              .arg(m_strPath, QDateTime::currentDateTimeUtc().toString(
-                                                  "yyyyMMdd'T'HHmmsszzz"));
+    const QString aside =
+        QString("%1.unreadable-%2")
+            .arg(m_strPath, QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmsszzz"));
     const QString name = QFileInfo(m_strPath).fileName();
     // Renaming never replaces a file, so nothing kept is lost either way.
     if (!QFile::rename(m_strPath, aside)) {
@@ -200,7 +220,7 @@ CJournalFile::CRead CJournalFile::Read() {
                                  .arg(name, QFileInfo(aside).fileName())};
 }
 
-QString CJournalFile::Write(const CJournal& journal,
+QString CJournalFile::Write(const QByteArray& bytes,
                             const std::function<void()>& beforeRename) const {
     if (!m_bWritable) {
         return "the journal that could not be read is in the way";
@@ -212,7 +232,6 @@ QString CJournalFile::Write(const CJournal& journal,
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    const QByteArray bytes = JournalJson(journal);
     if (file.write(bytes) != bytes.size()) {
         return file.errorString();
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "explore/Journal.h"
 
@@ -13,6 +14,10 @@
 // bytes that are not a journal of this version, or whose figures no kept line can have.
 QByteArray JournalJson(const CJournal& journal);
 std::optional<CJournal> JournalFromJson(const QByteArray& bytes);
+// The same file made of its lines, each as KeptLineJson gives it, one a line of the
+// file: a journal of many lines is written again without making each line anew.
+QByteArray KeptLineJson(const CKeptLine& line);
+QByteArray JournalJson(const std::string& path, const std::vector<QByteArray>& lines);
 
 // Where the journal of one text is kept: a file in the reader's data folder
 // ($XDG_DATA_HOME/PelmarShuffle), named by the text's file name and a hash of its one
@@ -34,10 +39,10 @@ public:
     // and a new journal begins; where it cannot even be renamed, it stays as it is and
     // this file writes nothing from then on.
     CRead Read();
-    // Writes journal whole; empty on success, else why not, with the file as it was.
-    // beforeRename runs once the new file is written, before it takes the old one's
-    // name.
-    QString Write(const CJournal& journal, const std::function<void()>& beforeRename = {}) const;
+    // Writes the journal's bytes (JournalJson) whole; empty on success, else why not,
+    // with the file as it was. beforeRename runs once the new file is written, before it
+    // takes the old one's name.
+    QString Write(const QByteArray& bytes, const std::function<void()>& beforeRename = {}) const;
 
     const QString& Path() const { return m_strPath; }
     // The folder the journals are kept in.

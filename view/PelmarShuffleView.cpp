@@ -54,8 +54,9 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
                           [this, command = binding.command] { SendCommand(command); });
     }
     connect(&m_journal, &CTextJournal::writeFailed, this, [this](const QString& reason) {
-        ShowNotice(QString("The journal cannot be written: %1. What was kept before stays as it was.")
-                       .arg(reason));
+        ShowNotice(
+            QString("The journal cannot be written: %1. What was kept before stays as it was.")
+                .arg(reason));
     });
     connect(&m_session, &CTextSession::loadFailed, this,
             [this](const std::string& path, const std::string& reason) {

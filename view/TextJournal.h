@@ -42,4 +42,5 @@ private:
     std::string m_key;
     std::optional<CJournalFile> m_file;
     CJournal m_journal;
+    std::vector<QByteArray> m_lineJson;  // each line's as the file holds it, row for row
 };

@@ -125,12 +125,10 @@ TEST_F(JournalWndTest, ItFollowsTheTextShownAndExportsWhatItLists) {
                          CJournalWnd& window = Open(frame);
                          const QStringList first = Rows(window);
                          ASSERT_EQ(first.size(), 2);
-                         ASSERT_TRUE(
-                             OpenAndWait(ViewOf(frame), "other.txt", EWordRule::Bytes));
+                         ASSERT_TRUE(OpenAndWait(ViewOf(frame), "other.txt", EWordRule::Bytes));
                          EXPECT_EQ(window.List().count(), 0) << "other.txt keeps nothing yet";
                          EXPECT_EQ(window.windowTitle(), "Journal \u2014 other.txt");
-                         ASSERT_TRUE(
-                             OpenAndWait(ViewOf(frame), "Pelmar.txt", EWordRule::Bytes));
+                         ASSERT_TRUE(OpenAndWait(ViewOf(frame), "Pelmar.txt", EWordRule::Bytes));
                          EXPECT_EQ(Rows(window), first);
 
                          ModalScript script({ChooseFile("Export Journal", "kept.md")});

@@ -23,7 +23,10 @@ using ::testing::ElementsAre;
 // A kept line of the given words, each of the given texts' mask.
 CKeptLine Line(std::vector<CKeptWord> words, std::vector<std::string> texts = {"/t/Pelmar.txt"},
                int page = 0, int line = 0, int context = 1) {
-    return {.words = std::move(words), .page = page, .line = line, .context = context,
+    return {.words = std::move(words),
+            .page = page,
+            .line = line,
+            .context = context,
             .texts = std::move(texts)};
 }
 
@@ -52,7 +55,8 @@ TEST_F(KeptLineTest, TheHoveredLineIsKeptAsItIsShownAndNothingWithoutAHover) {
         EXPECT_EQ(kept->words[i].colourText, 0) << i;
         EXPECT_EQ(kept->words[i].texts, 1u) << "one text: all its own";
     }
-    EXPECT_EQ(kept->Text(), ShownLineText(E().Lines(), 0)) << "as reshuffled, not as the page has it";
+    EXPECT_EQ(kept->Text(), ShownLineText(E().Lines(), 0))
+        << "as reshuffled, not as the page has it";
 }
 
 TEST(JournalTest, LinesAreRemovedAndMovedWithinTheJournalOnly) {
@@ -87,8 +91,8 @@ TEST(JournalTest, ThePoemIsOneLineALineAndMarkdownTellsWhereEachStoodAndItsSourc
     const std::vector<std::string> two = {"/t/Pelmar.txt", "/u/my_notes.txt"};
     CJournal journal("/t/Pelmar.txt");
     journal.Keep(Line({Word("the"), Word("sea", 14), Word("was")}, {"/t/Pelmar.txt"}, 2, 4, 1));
-    journal.Keep(Line({Word("xx"), Word("aa", 12, 0, 3), Word("cc", 12, 1, 2), Word("-")}, two, 0,
-                      21, 2));
+    journal.Keep(
+        Line({Word("xx"), Word("aa", 12, 0, 3), Word("cc", 12, 1, 2), Word("-")}, two, 0, 21, 2));
 
     EXPECT_EQ(JournalText(journal.Lines()), "the sea was\nxx aa cc -\n");
     EXPECT_EQ(JournalMarkdown(journal),

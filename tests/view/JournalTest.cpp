@@ -30,18 +30,12 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 CKeptLine Line(std::vector<CKeptWord> words, std::vector<std::string> texts = {"/t/Pelmar.txt"}) {
-    return {.words = std::move(words), .page = 1, .line = 2, .context = 1, .texts = std::move(texts)};
+    return {
+        .words = std::move(words), .page = 1, .line = 2, .context = 1, .texts = std::move(texts)};
 }
 
 class JournalViewTest : public ExplorerTest {
 protected:
-    static bool AddAndWait(CPelmarShuffleView& view, const std::string& path) {
-        std::optional<bool> added;
-        view.AddText(path, [&added](bool result) { added = result; });
-        EXPECT_TRUE(QTest::qWaitFor([&added] { return added.has_value(); }));
-        return added.value_or(false);
-    }
-
     // The kept line equals the hovered line as shown: its words, sizes, colours, texts.
     static void ExpectShown(const CKeptLine& kept, const CPelmarShuffleView& view) {
         const auto& shown = view.Lines()[view.HoverLine()];
@@ -90,11 +84,7 @@ TEST_F(JournalViewTest, WithAnAddedTextAndTwoWordsOfContextEachWordKeepsItsSourc
     // The sequence yy aa stands before bb in the first text and before cc in two.txt.
     WriteFile("two.txt", "yy aa cc");
     TestView view;
-    std::string text = "yy aa bb ";
-    for (int word = 0; word < 17; ++word) {
-        text += "ff ";
-    }
-    Open(view, text + "gg hh");
+    Open(view, "yy aa bb ff ff ff");
     ASSERT_TRUE(AddAndWait(view, "two.txt"));
     view.SendCommand(ID_CONTEXT_TWO);
     WaitForLoad(view);
@@ -157,13 +147,14 @@ TEST(JournalFileTest, ACrashBetweenWritingAndRenamingLeavesTheOldJournalWholeAnd
     CJournalFile file(key);
     CJournal journal(key);
     journal.Keep(Line({{.text = "before", .pointSize = 10, .colourText = 0, .texts = 1}}));
-    ASSERT_EQ(file.Write(journal), "");
+    ASSERT_EQ(file.Write(JournalJson(journal)), "");
     const QByteArray old = Bytes(file.Path());
 
     CJournal newer = journal;
     newer.Keep(Line({{.text = "lost", .pointSize = 12, .colourText = 0, .texts = 1}}));
-    EXPECT_THROW(file.Write(newer, [] { throw std::runtime_error("the program ends here"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        file.Write(JournalJson(newer), [] { throw std::runtime_error("the program ends here"); }),
+        std::runtime_error);
     EXPECT_EQ(Bytes(file.Path()), old);
     // What a crash leaves beside it: half a new file under a name of its own.
     WriteBytes(file.Path() + ".aB3dE9", JournalJson(newer).left(40));
@@ -178,18 +169,21 @@ TEST(JournalFileTest, TheFileRoundTripsExactlyAndRefusesFiguresNoLineCanHave) {
     journal.Keep(Line({{.text = "l\u2019été", .pointSize = 512, .colourText = 1, .texts = 3},
                        {.text = "ça", .pointSize = 10, .colourText = 0, .texts = 1}},
                       {"/t/Pelmar.txt", "/u/two.txt"}));
+    journal.Keep(Line({{.text = "sea", .pointSize = 14, .colourText = 0, .texts = 1}}));
     const QByteArray json = JournalJson(journal);
     EXPECT_TRUE(json.contains("\"version\": 1"));
+    EXPECT_EQ(json.count("\n        {\"context\":1,"), 2) << "a kept line a line:\n"
+                                                          << json.toStdString();
     EXPECT_EQ(JournalFromJson(json), journal);
     for (const auto& [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
              {"\"version\": 1", "\"version\": 2"},
-             {"\"size\": 512", "\"size\": 0"},
-             {"\"size\": 512", "\"size\": 51.5"},
-             {"\"colour\": 1", "\"colour\": 2"},
-             {"\"line\": 2", "\"line\": 22"},
-             {"\"context\": 1", "\"context\": 4"},
-             {"\"page\": 1", "\"page\": -1"},
-             {"\"text\": \"ça\"", "\"text\": 7"},
+             {"\"size\":512", "\"size\":0"},
+             {"\"size\":512", "\"size\":51.5"},
+             {"\"colour\":1", "\"colour\":2"},
+             {"\"line\":2", "\"line\":22"},
+             {"\"context\":1", "\"context\":4"},
+             {"\"page\":1", "\"page\":-1"},
+             {"\"text\":\"ça\"", "\"text\":7"},
          }) {
         QByteArray changed = json;
         ASSERT_TRUE(changed.contains(from)) << from;
@@ -210,14 +204,15 @@ TEST(JournalExportTest, EachFormatIsWrittenByItsSuffix) {
     ASSERT_EQ(ExportJournal(journal, path("poem.txt")), "");
     EXPECT_EQ(Bytes(path("poem.txt")), "the sea\nwas\n");
     ASSERT_EQ(ExportJournal(journal, path("journal.MD")), "");
-    EXPECT_EQ(Bytes(path("journal.MD")), "# Journal of Pelmar.txt\n"
-                                         "\n"
-                                         "- the sea\n"
-                                         "  - page 2, line 3, context of 1 word\n"
-                                         "  - from Pelmar.txt: the; two.txt: sea\n"
-                                         "- was\n"
-                                         "  - page 2, line 3, context of 1 word\n"
-                                         "  - from Pelmar.txt\n");
+    EXPECT_EQ(Bytes(path("journal.MD")),
+              "# Journal of Pelmar.txt\n"
+              "\n"
+              "- the sea\n"
+              "  - page 2, line 3, context of 1 word\n"
+              "  - from Pelmar.txt: the; two.txt: sea\n"
+              "- was\n"
+              "  - page 2, line 3, context of 1 word\n"
+              "  - from Pelmar.txt\n");
 
     ASSERT_EQ(ExportJournal(journal, path("journal.svg")), "");
     const QString svg = QString::fromUtf8(Bytes(path("journal.svg")));
@@ -243,7 +238,8 @@ TEST(JournalExportTest, EachFormatIsWrittenByItsSuffix) {
         for (int x = 0; x < png.width(); ++x) {
             const QRgb pixel = png.pixel(x, y);
             black = black || qRed(pixel) < 60;
-            vermillion = vermillion || (qRed(pixel) > 180 && qGreen(pixel) < 130 && qBlue(pixel) < 60);
+            vermillion =
+                vermillion || (qRed(pixel) > 180 && qGreen(pixel) < 130 && qBlue(pixel) < 60);
         }
     }
     EXPECT_TRUE(black) << "the first text's words";
