@@ -13,8 +13,8 @@ class CExploration;
 struct CKeptWord {
     std::string text;
     int pointSize = 0;
-    int colourText = 0;   // 0, the first text's black, or an added text's hue
-    std::uint32_t texts;  // bit t for text t of CKeptLine::texts
+    int colourText = 0;       // 0, the first text's black, or an added text's hue
+    std::uint32_t texts = 1;  // bit t for text t of CKeptLine::texts
     bool operator==(const CKeptWord&) const = default;
 };
 
