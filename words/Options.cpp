@@ -330,7 +330,8 @@ std::string UsageText() {
                            | --collocates WORD [--span N] [--min N] [--by M]
                            | --clusters N [--min N] [--with WORD]
                            | --keyness K | --list-texts]
-                           [--stop-words FILE|auto] [--csv] [--by-count] [FILE...]
+                           [--stop-words FILE|auto] [--csv] [--by-count]
+                           [FILE...]
 Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
 or /dev/fd/N is read to its end), cuts it into words as PelmarShuffle does and
 prints what its word model holds. Up to 8 FILEs make one model, no pairing of
