@@ -141,6 +141,7 @@ void WriteMeasure(std::ostream& out, const CCorpus& corpus, const CWordsOptions&
                          form);
             break;
         }
+        case EWordsOutput::ListTexts:
         default:
             WriteTextList(out, corpus, form);
             break;

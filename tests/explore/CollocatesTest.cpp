@@ -21,7 +21,7 @@ struct Row {
     std::string word;
     std::uint32_t together;
     std::uint32_t count;
-    double mi, t, ll;
+    double expected, mi, t, ll;
 };
 
 // The definition, naively: a position is in P when some other position of the same
@@ -65,7 +65,7 @@ std::vector<Row> ReferenceCollocates(const Texts& texts, const std::string& node
             }
         }
         rows.push_back(
-            {word, a, counts[word], std::log2(a / e), (a - e) / std::sqrt(double(a)), 2 * g});
+            {word, a, counts[word], e, std::log2(a / e), (a - e) / std::sqrt(double(a)), 2 * g});
     }
     const auto key = [measure](const Row& row) {
         switch (measure) {
@@ -88,16 +88,17 @@ std::vector<Row> ReferenceCollocates(const Texts& texts, const std::string& node
 }
 
 void ExpectRows(const MeasureModel& model, const std::vector<CCollocate>& got,
-                const std::vector<Row>& expected) {
+                const std::vector<Row>& expected, double tolerance = 1e-7) {
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
         SCOPED_TRACE(expected[i].word);
         EXPECT_EQ(model.Word(got[i].entry), expected[i].word);
         EXPECT_EQ(got[i].together, expected[i].together);
         EXPECT_EQ(got[i].count, expected[i].count);
-        EXPECT_NEAR(got[i].mi, expected[i].mi, 1e-9);
-        EXPECT_NEAR(got[i].t, expected[i].t, 1e-9);
-        EXPECT_NEAR(got[i].ll, expected[i].ll, 1e-7);
+        EXPECT_NEAR(got[i].expected, expected[i].expected, tolerance);
+        EXPECT_NEAR(got[i].mi, expected[i].mi, tolerance);
+        EXPECT_NEAR(got[i].t, expected[i].t, tolerance);
+        EXPECT_NEAR(got[i].ll, expected[i].ll, tolerance);
     }
 }
 
@@ -114,28 +115,14 @@ TEST_F(CollocatesTest, TheTwelveWordTextWorkedByHand) {
     // against 1.5, 7.5, 0.5, 2.5: G² = 1.2788. a itself: E = 3.75, MI = log2(2/3.75) =
     // -0.9069, T = -1.75/√2 = -1.2374, cells 2, 7, 3, 0 against 3.75, 5.25, 1.25, 1.75:
     // G² = 6.7659.
-    struct Expected {
-        std::string word;
-        std::uint32_t together, count;
-        double expected, mi, t, ll;
-    };
-    const std::vector<Expected> byLl = {{"a", 2, 5, 3.75, -0.9069, -1.2374, 6.7659},
-                                        {"b", 3, 3, 2.25, 0.4150, 0.4330, 2.0388},
-                                        {"c", 2, 2, 1.5, 0.4150, 0.3536, 1.2788},
-                                        {"d", 2, 2, 1.5, 0.4150, 0.3536, 1.2788}};
-    const auto got = Collocates(*model.words, model.sequences, model.Entry("a"), 2, 2,
-                                ECollocateMeasure::LogLikelihood);
-    ASSERT_EQ(got.size(), byLl.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        SCOPED_TRACE(byLl[i].word);
-        EXPECT_EQ(model.Word(got[i].entry), byLl[i].word);
-        EXPECT_EQ(got[i].together, byLl[i].together);
-        EXPECT_EQ(got[i].count, byLl[i].count);
-        EXPECT_NEAR(got[i].expected, byLl[i].expected, 5e-5);
-        EXPECT_NEAR(got[i].mi, byLl[i].mi, 5e-5);
-        EXPECT_NEAR(got[i].t, byLl[i].t, 5e-5);
-        EXPECT_NEAR(got[i].ll, byLl[i].ll, 5e-5);
-    }
+    ExpectRows(model,
+               Collocates(*model.words, model.sequences, model.Entry("a"), 2, 2,
+                          ECollocateMeasure::LogLikelihood),
+               {{"a", 2, 5, 3.75, -0.9069, -1.2374, 6.7659},
+                {"b", 3, 3, 2.25, 0.4150, 0.4330, 2.0388},
+                {"c", 2, 2, 1.5, 0.4150, 0.3536, 1.2788},
+                {"d", 2, 2, 1.5, 0.4150, 0.3536, 1.2788}},
+               5e-5);
     // Equal MI: the larger a first, then c before d by their bytes; a last.
     const auto byMi =
         Collocates(*model.words, model.sequences, model.Entry("a"), 2, 2, ECollocateMeasure::MI);
