@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "explore/Corpus.h"
 #include "support/MeasureModel.h"
 #include "support/ModelGlobals.h"
 
@@ -87,12 +88,12 @@ std::vector<Row> ReferenceCollocates(const Texts& texts, const std::string& node
     return rows;
 }
 
-void ExpectRows(const MeasureModel& model, const std::vector<CCollocate>& got,
+void ExpectRows(const CWordTable& words, const std::vector<CCollocate>& got,
                 const std::vector<Row>& expected, double tolerance = 1e-7) {
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
         SCOPED_TRACE(expected[i].word);
-        EXPECT_EQ(model.Word(got[i].entry), expected[i].word);
+        EXPECT_EQ(words.Entries()[got[i].entry]->Text(), expected[i].word);
         EXPECT_EQ(got[i].together, expected[i].together);
         EXPECT_EQ(got[i].count, expected[i].count);
         EXPECT_NEAR(got[i].expected, expected[i].expected, tolerance);
@@ -115,7 +116,7 @@ TEST_F(CollocatesTest, TheTwelveWordTextWorkedByHand) {
     // against 1.5, 7.5, 0.5, 2.5: G² = 1.2788. a itself: E = 3.75, MI = log2(2/3.75) =
     // -0.9069, T = -1.75/√2 = -1.2374, cells 2, 7, 3, 0 against 3.75, 5.25, 1.25, 1.75:
     // G² = 6.7659.
-    ExpectRows(model,
+    ExpectRows(*model.words,
                Collocates(*model.words, model.sequences, model.Entry("a"), 2, 2,
                           ECollocateMeasure::LogLikelihood),
                {{"a", 2, 5, 3.75, -0.9069, -1.2374, 6.7659},
@@ -170,11 +171,42 @@ TEST_F(CollocatesTest, EqualTheDefinitionForEverySpanAndMeasureAcrossTextBoundar
                     SCOPED_TRACE(node + " span " + std::to_string(span) + " measure " +
                                  std::to_string(static_cast<int>(measure)) + " minimum " +
                                  std::to_string(minimum));
-                    ExpectRows(model,
+                    ExpectRows(*model.words,
                                Collocates(*model.words, model.sequences, model.Entry(node), span,
                                           minimum, measure),
                                ReferenceCollocates(model.texts, node, span, minimum, measure));
                 }
+            }
+        }
+    }
+}
+
+TEST_F(CollocatesTest, EqualTheDefinitionOnTheSampleReadTwiceIntoOneCorpus) {
+    std::unique_ptr<CCorpus> corpus = CCorpus::Read(PELMAR_SAMPLE_TEXT, {}).corpus;
+    ASSERT_NE(corpus, nullptr);
+    corpus = CCorpus::AddText(std::move(corpus), PELMAR_SAMPLE_TEXT, 1).corpus;
+    ASSERT_NE(corpus, nullptr);
+    // The texts as the corpus read them, for the reference.
+    const CWordTable& words = corpus->Words();
+    Texts texts;
+    for (const CWordSequence& sequence : corpus->Sequences()) {
+        std::vector<std::string>& text = texts.emplace_back();
+        for (const std::uint32_t entry : sequence) {
+            text.emplace_back(words.Entries()[entry]->Text());
+        }
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    for (const char* node : {"the", "of", "pelmar"}) {
+        for (const int span : {1, 5, 10}) {
+            for (const auto measure :
+                 {ECollocateMeasure::MI, ECollocateMeasure::T, ECollocateMeasure::LogLikelihood,
+                  ECollocateMeasure::Count}) {
+                SCOPED_TRACE(std::string(node) + " span " + std::to_string(span));
+                ExpectRows(words,
+                           Collocates(words, corpus->Sequences(),
+                                      static_cast<std::uint32_t>(words.PositionOf(node)), span, 2,
+                                      measure),
+                           ReferenceCollocates(texts, node, span, 2, measure));
             }
         }
     }
