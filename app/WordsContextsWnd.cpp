@@ -16,12 +16,14 @@
 #include <QSplitter>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <sstream>
 #include <utility>
 
+#include "app/DispersionPane.h"
 #include "explore/Contexts.h"
 #include "explore/TextDirection.h"
 #include "platform/FileDialog.h"
@@ -83,6 +85,13 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
       m_pTableView(new QTableView(this)),
       m_pNeighbours(new QLabel(this)),
       m_pContextsView(new QTableView(this)),
+      m_pDispersion(new CDispersionPane(this,
+                                        [this](std::size_t position) {
+                                            if (m_pView != nullptr) {
+                                                m_pView->ShowOccurrence(position);
+                                            }
+                                        })),
+      m_pTabs(new QTabWidget(this)),
       m_pSplitter(new QSplitter(Qt::Vertical, this)) {
     setWindowTitle("Words and Contexts");
     m_pFilter->setPlaceholderText("Filter words");
@@ -109,13 +118,14 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
     m_pNeighbours->setWordWrap(true);
     m_pNeighbours->setTextFormat(Qt::PlainText);
 
-    auto* lower = new QWidget(m_pSplitter);
-    auto* lowerLayout = new QVBoxLayout(lower);
-    lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->addWidget(m_pNeighbours);
-    lowerLayout->addWidget(m_pContextsView);
+    auto* contexts = new QWidget(m_pTabs);
+    auto* contextsLayout = new QVBoxLayout(contexts);
+    contextsLayout->addWidget(m_pNeighbours);
+    contextsLayout->addWidget(m_pContextsView);
+    m_pTabs->addTab(contexts, "&Contexts");
+    m_pTabs->addTab(m_pDispersion, "&Dispersion");
     m_pSplitter->addWidget(m_pTableView);
-    m_pSplitter->addWidget(lower);
+    m_pSplitter->addWidget(m_pTabs);
     auto* top = new QHBoxLayout;
     top->addWidget(m_pFilter, 1);
     top->addWidget(m_pFollow);
@@ -148,6 +158,12 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
     connect(m_pContextsView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (m_pView != nullptr) {
             m_pView->ShowOccurrence(m_contexts.PositionAt(index.row()));
+        }
+    });
+    // The dispersion is worked out when it is shown.
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_pTabs->currentWidget() == m_pDispersion) {
+            m_pDispersion->Show(m_pShown, m_selected);
         }
     });
     connect(exportButton, &QPushButton::clicked, this, [this] { OnExport(); });
@@ -255,6 +271,9 @@ void CWordsContextsWnd::SelectRow() {
 }
 
 void CWordsContextsWnd::ShowSelected(std::optional<std::uint32_t> entry) {
+    if (!entry || m_pTabs->currentWidget() == m_pDispersion) {
+        m_pDispersion->Show(m_pShown, entry);
+    }
     m_selected = entry;
     m_contexts.Show(m_pShown, entry);
     if (!entry) {

@@ -9,6 +9,7 @@
 
 #include "app/WordsContextsModels.h"
 
+class CDispersionPane;
 class CExploration;
 class CPelmarShuffleView;
 class CPlacedWord;
@@ -16,10 +17,12 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QSplitter;
+class QTabWidget;
 class QTableView;
 
 // Words and Contexts: beside the explorer, every word of the shown text with its
-// figures, and for the selected word its neighbours and every occurrence in context.
+// figures, and for the selected word its neighbours and every occurrence in context,
+// or, in the Dispersion tab, where it occurs across the texts.
 // It follows the explorer's hovered word when asked, marks where the hovered word
 // stands before its shown right neighbour, and shows an occurrence in the explorer on
 // a double click. A word the pointer hovers is followed once the pointer rests on it,
@@ -44,6 +47,8 @@ public:
     QCheckBox& FollowBox() { return *m_pFollow; }
     QLabel& NeighboursLabel() { return *m_pNeighbours; }
     QTableView& ContextsView() { return *m_pContextsView; }
+    QTabWidget& Tabs() { return *m_pTabs; }
+    CDispersionPane& Dispersion() { return *m_pDispersion; }
 
     // Writes the table as shown to path as CSV, or the contexts as plain text. False
     // when the file cannot be written.
@@ -81,5 +86,7 @@ private:
     QTableView* m_pTableView;
     QLabel* m_pNeighbours;
     QTableView* m_pContextsView;
+    CDispersionPane* m_pDispersion;
+    QTabWidget* m_pTabs;
     QSplitter* m_pSplitter;
 };

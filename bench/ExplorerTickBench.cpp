@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -24,7 +25,7 @@ public:
     using CPelmarShuffleView::OnTimer;
 };
 
-enum Text { kSample, kZipf, kLarge, kMillion };
+enum Text { kSample, kZipf, kLarge, kMillion, kTenMillion };
 
 constexpr QSize kFullHd(1920, 1080);
 
@@ -50,10 +51,11 @@ public:
     // context: the words of context neighbours are drawn from, counted with the text.
     explicit ShownView(Text text, int zoomPercent = 100, int context = 1) {
         m_view.SetContextWords(context);
-        m_view.LoadText(text == kSample    ? PELMAR_SAMPLE_TEXT
-                        : text == kMillion ? WriteFile(ZipfWords(0, 0, 1'070'000, 50'000))
-                                           : WriteFile(ZipfWords(text == kLarge ? 400 : 0,
-                                                                 text == kLarge ? 150 : 0)));
+        m_view.LoadText(text == kSample       ? PELMAR_SAMPLE_TEXT
+                        : text == kMillion    ? WriteFile(ZipfWords(0, 0, 1'070'000, 50'000))
+                        : text == kTenMillion ? WriteFile(ZipfWords(0, 0, 10'000'000, 100'000))
+                                              : WriteFile(ZipfWords(text == kLarge ? 400 : 0,
+                                                                    text == kLarge ? 150 : 0)));
         m_view.SetZoom(zoomPercent / 100.0);
         m_view.resize(640 * zoomPercent / 100, 480 * zoomPercent / 100);
         m_view.show();
@@ -128,6 +130,26 @@ void TimeEach(benchmark::State& state, Step step) {
 // One tick with a word near the middle hovered in focus mode: the reshuffle and a full
 // paint. Large words from the lines below may take the hover; any line will do. The
 // hovered line, drawn twice, holds words of the largest size.
+void TimeHoveredTicks(benchmark::State& state, BenchView& view, int word) {
+    const CRect rect = view.Lines()[10][word]->GetRect();
+    const QPoint at = view.Geometry().ToWindow(CPoint{rect.left + 1, (rect.top + rect.bottom) / 2});
+    view.OnMouseMove({at.x(), at.y()});
+    if (view.Hovered() == nullptr) {
+        state.SkipWithError("no word hovered");
+        return;
+    }
+    int tallest = 0;
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        for (const auto& placed : view.Lines()[line]) {
+            tallest = std::max(tallest, placed->m_pEntry->GetExtent().cy);
+        }
+    }
+    TimeEach(state, [&] { view.OnTimer(SHUFFLE_TIMER_ID); });
+    state.counters["pixel_ratio"] = view.devicePixelRatioF();
+    state.counters["tallest_px"] = tallest;
+    state.counters["tick_budget_us"] = 20'000;
+}
+
 // In Whole Lines the window is 1920 x 1080.
 void TimeTicks(benchmark::State& state, Text text, int zoomPercent, int context = 1,
                bool wholeLines = false) {
@@ -138,23 +160,7 @@ void TimeTicks(benchmark::State& state, Text text, int zoomPercent, int context 
         view.resize(kFullHd);
         view.repaint();
     }
-    const CRect rect = view.Lines()[10][text == kLarge ? 0 : 9]->GetRect();
-    const QPoint at = view.Geometry().ToWindow(CPoint{rect.left + 1, (rect.top + rect.bottom) / 2});
-    view.OnMouseMove({at.x(), at.y()});
-    if (view.Hovered() == nullptr) {
-        state.SkipWithError("no word hovered");
-        return;
-    }
-    int tallest = 0;
-    for (int line = 0; line < LINE_COUNT; ++line) {
-        for (const auto& word : view.Lines()[line]) {
-            tallest = std::max(tallest, word->m_pEntry->GetExtent().cy);
-        }
-    }
-    TimeEach(state, [&] { view.OnTimer(SHUFFLE_TIMER_ID); });
-    state.counters["pixel_ratio"] = view.devicePixelRatioF();
-    state.counters["tallest_px"] = tallest;
-    state.counters["tick_budget_us"] = 20'000;
+    TimeHoveredTicks(state, view, text == kLarge ? 0 : 9);
 }
 
 void BM_Tick(benchmark::State& state) {
@@ -190,6 +196,41 @@ void BM_WholeLinesResize(benchmark::State& state) {
     });
 }
 
+// Whole Lines at 1920 x 1080 on a text of 10,000,000 words, with a word found: a tick
+// of a hovered word, and the hover moved between two words, the strip then showing the
+// places of another across the text.
+void BM_WholeLinesStripTick(benchmark::State& state) {
+    ShownView shown(kTenMillion);
+    BenchView& view = shown.View();
+    view.SetWholeLines(true);
+    view.resize(kFullHd);
+    view.FindWord(QString::fromStdString(view.Lines()[0][1]->m_pEntry->GetText()));
+    view.repaint();
+    TimeHoveredTicks(state, view, 9);
+}
+
+void BM_WholeLinesStripNewWord(benchmark::State& state) {
+    ShownView shown(kTenMillion);
+    BenchView& view = shown.View();
+    view.SetWholeLines(true);
+    view.resize(kFullHd);
+    view.repaint();
+    std::array<QPoint, 2> points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CRect rect = view.Lines()[10][i]->GetRect();
+        points[i] = view.Geometry().ToWindow(CPoint{rect.left + 1, (rect.top + rect.bottom) / 2});
+    }
+    std::size_t occurrences = 0;
+    int step = 0;
+    TimeEach(state, [&] {
+        const QPoint at = points[static_cast<std::size_t>(step++ % 2)];
+        view.OnMouseMove({at.x(), at.y()});
+        occurrences += view.Hovered() != nullptr ? view.Hovered()->m_pEntry->Count() : 0;
+    });
+    state.counters["occurrences_per_word"] =
+        static_cast<double>(occurrences) / static_cast<double>(step);
+}
+
 // A pointer move that hits nothing: every one of the 440 words is tested.
 void BM_PointerMoveMiss(benchmark::State& state) {
     ShownView shown(kSample);
@@ -217,6 +258,8 @@ BENCHMARK(BM_ContextTick)
     ->MinTime(3.0);
 BENCHMARK(BM_WholeLinesTick)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_WholeLinesResize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeLinesStripTick)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_WholeLinesStripNewWord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerMoveMiss)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the whole of a long text: turning a page, and the Words and Contexts window
-// opened, filtered and selecting a frequent word, on a generated 1,070,000-word text.
+// opened, filtered and selecting a frequent word, on a generated 1,070,000-word text;
+// and a frequent word's dispersion plotted on one of 10,000,000 words.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/DispersionPane.h"
 #include "app/WordsContextsWnd.h"
 #include "explore/WordIndex.h"
 #include "support/ZipfText.h"
@@ -25,26 +29,28 @@
 namespace {
 
 constexpr int kWords = 1'070'000;
+constexpr int kTenMillion = 10'000'000;
 
-// The large text, shown in a 640 x 480 view, made once for every benchmark.
+// A large text of words words, shown in a 640 x 480 view, made once for every benchmark.
 class LargeText {
 public:
-    static LargeText& Get() {
+    static LargeText& Get(int words = kWords) {
         // Its widgets go with the application: destroyed after it, at exit, they crashed.
-        static std::unique_ptr<LargeText> text;
+        static std::map<int, std::unique_ptr<LargeText>> texts;
+        std::unique_ptr<LargeText>& text = texts[words];
         if (text == nullptr) {
-            text.reset(new LargeText);
-            qAddPostRoutine([] { text.reset(); });
+            text.reset(new LargeText(words));
+            qAddPostRoutine([] { texts.clear(); });
         }
         return *text;
     }
     CPelmarShuffleView& View() { return m_view; }
 
 private:
-    LargeText() {
+    explicit LargeText(int words) {
         CZipfText zipf(60'000);
         std::string bytes;
-        for (int i = 0; i < kWords; ++i) {
+        for (int i = 0; i < words; ++i) {
             bytes += zipf.NextWord();
             bytes += zipf.NextSeparator();
         }
@@ -129,21 +135,25 @@ void BM_FilterOneLetter(benchmark::State& state) {
     state.counters["rows_kept"] = kept;
 }
 
-// The word whose count is nearest 50,000 selected: its occurrences found, its
-// neighbours listed and the first screenful of contexts painted.
-void BM_SelectFrequentWord(benchmark::State& state) {
-    CPelmarShuffleView& view = LargeText::Get().View();
+// The word of view's text whose count is nearest count.
+std::uint32_t EntryNear(const CPelmarShuffleView& view, std::uint32_t count) {
     const auto& entries = view.Words().Entries();
     std::uint32_t chosen = 0;
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        const auto distance = [](std::uint32_t count) {
-            return count > 50'000 ? count - 50'000 : 50'000 - count;
+        const auto distance = [count](std::uint32_t other) {
+            return other > count ? other - count : count - other;
         };
         if (distance(entries[i]->Count()) < distance(entries[chosen]->Count())) {
             chosen = i;
         }
     }
-    CWordsContextsWnd window(view, nullptr);
+    return chosen;
+}
+
+// Selecting chosen in window, shown, and repainting shown, which shows it; between the
+// iterations another word is selected.
+void TimeSelecting(benchmark::State& state, CWordsContextsWnd& window, std::uint32_t chosen,
+                   QWidget& shown) {
     window.FollowBox().setChecked(false);
     window.show();
     window.repaint();
@@ -151,15 +161,40 @@ void BM_SelectFrequentWord(benchmark::State& state) {
         state,
         [&] {
             window.SelectEntry(chosen);
-            window.ContextsView().repaint();
+            shown.repaint();
         },
         [&] { window.SelectEntry(chosen == 0 ? 1 : 0); });
+}
+
+// The word whose count is nearest 50,000 selected: its occurrences found, its
+// neighbours listed and the first screenful of contexts painted.
+void BM_SelectFrequentWord(benchmark::State& state) {
+    CPelmarShuffleView& view = LargeText::Get().View();
+    const auto& entries = view.Words().Entries();
+    const std::uint32_t chosen = EntryNear(view, 50'000);
+    CWordsContextsWnd window(view, nullptr);
+    TimeSelecting(state, window, chosen, window.ContextsView());
     state.counters["occurrences"] = entries[chosen]->Count();
+}
+
+// In the Dispersion tab, on a text of 10,000,000 words, the word whose count is nearest
+// 50,000 selected: its places found in the text, plotted and painted.
+void BM_DispersionOfFrequentWord(benchmark::State& state) {
+    CPelmarShuffleView& view = LargeText::Get(kTenMillion).View();
+    const std::uint32_t chosen = EntryNear(view, 50'000);
+    CWordsContextsWnd window(view, nullptr);
+    window.Tabs().setCurrentWidget(&window.Dispersion());
+    window.resize(800, 600);
+    TimeSelecting(state, window, chosen, window.Dispersion().Canvas());
+    state.counters["occurrences"] = view.Words().Entries()[chosen]->Count();
+    state.counters["plot_width"] = window.Dispersion().Canvas().width();
+    state.counters["words"] = static_cast<double>(view.Exploration().Sequence().Size());
 }
 
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OpenWordsContexts)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_FilterOneLetter)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_SelectFrequentWord)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_DispersionOfFrequentWord)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

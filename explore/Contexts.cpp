@@ -20,12 +20,13 @@ std::string Join(const CWordTable& words, const CWordSequence& sequence, std::si
 }  // namespace
 
 CContextLine ContextAt(const CWordTable& words, const CWordSequence& sequence, std::size_t position,
-                       std::size_t width) {
+                       std::size_t width, std::size_t length) {
     const CPagePlace place = PagePlaceOf(position);
+    const std::size_t end = position + length;
     return {Join(words, sequence, position - std::min(position, width), position),
-            words.Entries()[sequence[position]]->GetText(),
-            Join(words, sequence, position + 1, std::min(sequence.Size(), position + 1 + width)),
-            place.page + 1, place.line + 1};
+            Join(words, sequence, position, end),
+            Join(words, sequence, end, std::min(sequence.Size(), end + width)), place.page + 1,
+            place.line + 1};
 }
 
 std::string ContextText(const CContextLine& context) {

@@ -11,7 +11,8 @@
 #include "model/WordTable.h"
 
 // One occurrence in its context: up to width words either side of it, each side
-// joined by single spaces, and where it stands (page and line from 1).
+// joined by single spaces, and where it stands (page and line from 1). The occurrence
+// may be a phrase, its words joined by single spaces.
 struct CContextLine {
     std::string before;
     std::string word;
@@ -22,8 +23,9 @@ struct CContextLine {
 
 inline constexpr std::size_t CONTEXT_WIDTH = 8;
 
+// The context of the length words from position.
 CContextLine ContextAt(const CWordTable& words, const CWordSequence& sequence, std::size_t position,
-                       std::size_t width = CONTEXT_WIDTH);
+                       std::size_t width = CONTEXT_WIDTH, std::size_t length = 1);
 
 // "page 3, line 7: before [word] after"; the companion's lines and the window's
 // export.

@@ -66,6 +66,14 @@ std::vector<int> CTextStrip::Columns(std::uint32_t entry) const {
     return columns;
 }
 
+const std::vector<int>& CKeptColumns::Of(const CTextStrip& strip, std::uint32_t entry) {
+    if (entry != m_entry) {
+        m_columns = strip.Columns(entry);
+        m_entry = entry;
+    }
+    return m_columns;
+}
+
 CTextStrip::Band CTextStrip::PageSpan(int page) const {
     const std::size_t size = m_corpus.Sequence().Size();
     if (size == 0 || m_bands.empty()) {

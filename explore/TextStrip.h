@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -43,11 +44,24 @@ private:
     std::vector<Band> m_bands;
 };
 
+// The columns of one word on a strip, worked out again only for another word or strip:
+// a long text's places are many, and the ticks repaint often.
+class CKeptColumns {
+public:
+    const std::vector<int>& Of(const CTextStrip& strip, std::uint32_t entry);
+    // The strip changed: the next word's columns are worked out afresh.
+    void Forget() { m_entry.reset(); }
+
+private:
+    std::optional<std::uint32_t> m_entry;
+    std::vector<int> m_columns;
+};
+
 // What the strip shows: the page, the hovered word's places and the found word's.
 struct CStripMarks {
     int page = 0;
-    std::vector<int> hovered;
-    std::vector<int> found;
+    std::span<const int> hovered;
+    std::span<const int> found;
 };
 
 // Draws strip within rect (window pixels, one column a pixel): each text's band in its

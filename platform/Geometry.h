@@ -40,6 +40,11 @@ struct CRect {
         return left <= point.x && point.x < right && top <= point.y && point.y < bottom;
     }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
+    // Whether the two share a point.
+    constexpr bool Overlaps(const CRect& other) const {
+        return !IsRectEmpty() && !other.IsRectEmpty() && left < other.right && other.left < right &&
+               top < other.bottom && other.top < bottom;
+    }
 
     // Moves each edge outwards by dx and dy.
     constexpr void InflateRect(int dx, int dy) {

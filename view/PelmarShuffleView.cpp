@@ -466,7 +466,8 @@ CRect CPelmarShuffleView::StripRect() const {
 const CTextStrip& CPelmarShuffleView::Strip() {
     if (!m_strip || m_strip->Width() != width()) {
         m_strip.emplace(m_pExploration->Corpus(), width());
-        m_stripEntry.reset();
+        m_hoveredColumns.Forget();
+        m_foundColumns.Forget();
     }
     return *m_strip;
 }
@@ -474,17 +475,11 @@ const CTextStrip& CPelmarShuffleView::Strip() {
 CStripMarks CPelmarShuffleView::StripMarks() {
     const CTextStrip& strip = Strip();
     CStripMarks marks{.page = m_pExploration->Page(), .hovered = {}, .found = {}};
-    // A hovered word keeps its places while the ticks repaint: a long text's are many.
     if (const CPlacedWord* hovered = m_pExploration->Hovered(); hovered != nullptr) {
-        const std::uint32_t entry = hovered->m_pEntry->Position();
-        if (entry != m_stripEntry) {
-            m_stripColumns = strip.Columns(entry);
-            m_stripEntry = entry;
-        }
-        marks.hovered = m_stripColumns;
+        marks.hovered = m_hoveredColumns.Of(strip, hovered->m_pEntry->Position());
     }
     if (const std::optional<std::size_t> found = m_pExploration->Found()) {
-        marks.found = strip.Columns(m_pExploration->Sequence()[*found]);
+        marks.found = m_foundColumns.Of(strip, m_pExploration->Sequence()[*found]);
     }
     return marks;
 }
@@ -523,7 +518,8 @@ void CPelmarShuffleView::OnDraw(CPaintDC* pDC) {
             m_pMemDC->BeginPicture(Geometry().ToWindow(), whole ? nullptr : &part);
         DrawPicture(*m_pMemDC);
     }
-    if (StripShown()) {
+    // A tick's band above the strip leaves it as it is.
+    if (StripShown() && (whole || part.Overlaps(StripRect()))) {
         // In window pixels, below the picture.
         const CMemDC::CPicture strip =
             m_pMemDC->BeginPicture(QTransform(), whole ? nullptr : &part);

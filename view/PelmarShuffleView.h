@@ -242,9 +242,8 @@ private:
     bool m_bWholeLines = false;
     CRect m_shownInk;  // in Whole Lines, all the page's words have shown in
     std::optional<CTextStrip> m_strip;
-    // The columns of the word whose places the strip shows, kept while it is hovered.
-    std::optional<std::uint32_t> m_stripEntry;
-    std::vector<int> m_stripColumns;
+    CKeptColumns m_hoveredColumns;
+    CKeptColumns m_foundColumns;
     bool m_bRepaintWhole = false;      // the next tick paints the whole picture, not a band
     std::unique_ptr<CMemDC> m_pMemDC;  // made at the first paint
     CAnnounceThrottle m_announce;

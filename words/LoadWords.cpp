@@ -83,3 +83,21 @@ std::unique_ptr<CCorpus> LoadTexts(std::span<const std::string> paths, const CRe
     corpus->CountContexts(options.context);
     return corpus;
 }
+
+std::string ReadListFile(const std::string& path) {
+    CStdioFile file;
+    if (!(path == "-" ? file.OpenStandardInput() : file.OpenAnyFile(path))) {
+        throw CWordsError("cannot open " + DescribeText(path) + ": " + OpenFailure(path));
+    }
+    std::string bytes;
+    char block[1 << 16];
+    try {
+        for (std::size_t got; (got = file.ReadBinary(block, sizeof block)) > 0;) {
+            bytes.append(block, got);
+        }
+    } catch (const CFileException& error) {
+        throw CWordsError("cannot read " + DescribeText(path) + ": " +
+                          std::strerror(error.m_lOsError));
+    }
+    return bytes;
+}

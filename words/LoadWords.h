@@ -24,3 +24,7 @@ std::string DescribeText(const std::string& path);
 // pass through. The texts' order is kept as order says.
 std::unique_ptr<CCorpus> LoadTexts(std::span<const std::string> paths, const CReadOptions& options,
                                    ETextOrder order, std::ostream* terminal);
+
+// The bytes of the file at path ("-": standard input), a list the reader wrote, such
+// as stop words. Raises CWordsError as LoadTexts does.
+std::string ReadListFile(const std::string& path);

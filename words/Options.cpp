@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "explore/Clusters.h"
 #include "explore/ReadOptionArgs.h"
 #include "loader/ReadWords.h"
 #include "loader/UnicodeWords.h"
@@ -49,12 +50,92 @@ std::uint32_t ParseSeed(std::string_view text) {
     return seed;
 }
 
+bool IsMeasure(EWordsOutput output) {
+    return output == EWordsOutput::Collocates || output == EWordsOutput::Clusters ||
+           output == EWordsOutput::Keyness || output == EWordsOutput::ListTexts;
+}
+
 void SetOutput(CWordsOptions& options, EWordsOutput output) {
     if (options.m_output != EWordsOutput::Rows) {
         throw CWordsError(
-            "--tsv, --pairs, --summary, --walk, --page, --contexts and --csv cannot be combined");
+            IsMeasure(output) || IsMeasure(options.m_output)
+                ? "one of --tsv, --pairs, --summary, --walk, --page, --contexts, --collocates, "
+                  "--clusters, --keyness and --list-texts at a time"
+                : "--tsv, --pairs, --summary, --walk, --page, --contexts and --csv cannot be "
+                  "combined");
     }
     options.m_output = output;
+}
+
+// A word given on the command line for option, which the text's rule must keep whole
+// (else it is most likely a FILE's name, its word left out), made as the text's words
+// are.
+std::string OneWord(std::string_view option, const std::string& word, EWordRule rule) {
+    const bool unicode = rule == EWordRule::Unicode;
+    if (WordsOf(word, rule) != std::vector{FoldWord(word, unicode)}) {
+        throw CWordsError(std::string(option) + " needs a word, not '" + word + "'");
+    }
+    return FoldWord(word, unicode);
+}
+
+// What --contexts looks for, told by its form: "a phrase" in double quotes, /a regular
+// expression/ between slashes, a wildcard with * or ?, else a word.
+void ParseContextsQuery(CWordsOptions& options) {
+    const std::string& query = options.m_strWord;
+    const EWordRule rule = options.m_read.rule;
+    const auto between = [&query](char mark) {
+        return query.size() >= 2 && query.front() == mark && query.back() == mark;
+    };
+    const std::string allowed =
+        "--contexts needs a word, a \"phrase\" in double quotes, a wildcard (* any letters, "
+        "? one) or an ICU /regular expression/ between slashes, not '" +
+        query + "'";
+    if (between('"')) {
+        options.m_query = EContextsQuery::Phrase;
+        options.m_phrase = WordsOf(query.substr(1, query.size() - 2), rule);
+        if (options.m_phrase.empty()) {
+            throw CWordsError(allowed);
+        }
+    } else if (between('/')) {
+        options.m_query = EContextsQuery::Regex;
+        options.m_strWord = query.substr(1, query.size() - 2);
+        try {
+            CWordPattern::Regex(options.m_strWord);
+        } catch (const CPatternError& error) {
+            throw CWordsError(allowed + " (" + error.what() + ")");
+        }
+    } else if (query.find_first_of("*?") != std::string::npos) {
+        options.m_query = EContextsQuery::Wildcard;
+        options.m_strWord = FoldWord(query, rule == EWordRule::Unicode);
+    } else {
+        options.m_strWord = OneWord("--contexts", query, rule);
+    }
+}
+
+EMatchSort ParseSort(std::string_view text) {
+    constexpr std::pair<std::string_view, EMatchSort> kSorts[] = {
+        {"L1", EMatchSort::L1}, {"L2", EMatchSort::L2}, {"L3", EMatchSort::L3},
+        {"R1", EMatchSort::R1}, {"R2", EMatchSort::R2}, {"R3", EMatchSort::R3}};
+    for (const auto& [name, sort] : kSorts) {
+        if (text == name) {
+            return sort;
+        }
+    }
+    throw CWordsError("--sort needs L1, L2, L3, R1, R2 or R3, not '" + std::string(text) + "'");
+}
+
+ECollocateMeasure ParseMeasure(std::string_view text) {
+    constexpr std::pair<std::string_view, ECollocateMeasure> kMeasures[] = {
+        {"mi", ECollocateMeasure::MI},
+        {"t", ECollocateMeasure::T},
+        {"ll", ECollocateMeasure::LogLikelihood},
+        {"count", ECollocateMeasure::Count}};
+    for (const auto& [name, measure] : kMeasures) {
+        if (text == name) {
+            return measure;
+        }
+    }
+    throw CWordsError("--by needs mi, t, ll or count, not '" + std::string(text) + "'");
 }
 
 }  // namespace
@@ -65,6 +146,9 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     std::vector<std::string> paths;
     bool onlyFiles = false;
     bool hasWidth = false;
+    bool csv = false;
+    // The options of one output that are given, by name, to tell when it is not.
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (onlyFiles || arg == "-" || !arg.starts_with('-')) {
@@ -84,7 +168,10 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             arg = arg.substr(0, equals);
         }
         const bool takesValue = arg == "--walk" || arg == "--from" || arg == "--seed" ||
-                                arg == "--page" || arg == "--contexts" || arg == "--width";
+                                arg == "--page" || arg == "--contexts" || arg == "--width" ||
+                                arg == "--collocates" || arg == "--span" || arg == "--min" ||
+                                arg == "--by" || arg == "--clusters" || arg == "--with" ||
+                                arg == "--keyness" || arg == "--sort" || arg == "--stop-words";
         if (value && !takesValue) {
             throw CWordsError("option '" + std::string(arg) + "' takes no value");
         }
@@ -129,11 +216,69 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             options.m_nWidth = ParseWhole(arg, *value, 0, "a whole number of words");
             hasWidth = true;
         } else if (arg == "--csv") {
-            SetOutput(options, EWordsOutput::Csv);
+            csv = true;
+        } else if (arg == "--collocates") {
+            SetOutput(options, EWordsOutput::Collocates);
+            options.m_strWord = *value;
+        } else if (arg == "--span") {
+            options.m_nSpan = static_cast<int>(ParseWhole(
+                arg, *value, MIN_SPAN, "a whole number of words from 1 to 10", MAX_SPAN));
+            given.push_back(arg);
+        } else if (arg == "--min") {
+            options.m_nMinimum = static_cast<std::uint32_t>(
+                ParseWhole(arg, *value, 1, "a whole number from 1", UINT32_MAX));
+            given.push_back(arg);
+        } else if (arg == "--by") {
+            options.m_measure = ParseMeasure(*value);
+            given.push_back(arg);
+        } else if (arg == "--clusters") {
+            SetOutput(options, EWordsOutput::Clusters);
+            options.m_nClusterWords = static_cast<int>(
+                ParseWhole(arg, *value, MIN_CLUSTER_WORDS, "a whole number of words from 2 to 5",
+                           MAX_CLUSTER_WORDS));
+        } else if (arg == "--with") {
+            options.m_with = *value;
+            given.push_back(arg);
+        } else if (arg == "--keyness") {
+            SetOutput(options, EWordsOutput::Keyness);
+            options.m_nKeyText = ParseWhole(arg, *value, 1, "a text's number from 1");
+        } else if (arg == "--list-texts") {
+            SetOutput(options, EWordsOutput::ListTexts);
+        } else if (arg == "--sort") {
+            options.m_sort = ParseSort(*value);
+            given.push_back(arg);
+        } else if (arg == "--stop-words") {
+            options.m_stopWords = *value;
+            given.push_back(arg);
         } else {
             throw CWordsError("unknown option '" + std::string(arg) + "' (see --help)");
         }
     }
+    if (csv) {
+        if (options.m_output == EWordsOutput::Rows) {
+            options.m_output = EWordsOutput::Csv;
+        } else if (IsMeasure(options.m_output)) {
+            options.m_bCsv = true;
+        } else {
+            SetOutput(options, EWordsOutput::Csv);
+        }
+    }
+    // Which output each option of the measures belongs to.
+    const auto needs = [&](std::string_view option, std::initializer_list<EWordsOutput> outputs,
+                           std::string_view names) {
+        if (std::find(given.begin(), given.end(), option) != given.end() &&
+            std::find(outputs.begin(), outputs.end(), options.m_output) == outputs.end()) {
+            throw CWordsError(std::string(option) + " needs " + std::string(names));
+        }
+    };
+    needs("--span", {EWordsOutput::Collocates}, "--collocates");
+    needs("--by", {EWordsOutput::Collocates}, "--collocates");
+    needs("--min", {EWordsOutput::Collocates, EWordsOutput::Clusters},
+          "--collocates or --clusters");
+    needs("--with", {EWordsOutput::Clusters}, "--clusters");
+    needs("--sort", {EWordsOutput::Contexts}, "--contexts");
+    needs("--stop-words", {EWordsOutput::Collocates, EWordsOutput::Clusters, EWordsOutput::Keyness},
+          "--collocates, --clusters or --keyness");
     if (options.m_from && options.m_output != EWordsOutput::Walk) {
         throw CWordsError("--from needs --walk");
     }
@@ -164,14 +309,16 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
     if (options.m_from) {
         options.m_from = FoldWord(*options.m_from, unicode);
     }
-    // A word that the text's rule would not keep whole is in no text: most likely a
-    // FILE's name, its word left out.
-    if (options.m_output == EWordsOutput::Contexts &&
-        WordsOf(options.m_strWord, options.m_read.rule) !=
-            std::vector{FoldWord(options.m_strWord, unicode)}) {
-        throw CWordsError("--contexts needs a word, not '" + options.m_strWord + "'");
+    if (options.m_output == EWordsOutput::Contexts) {
+        ParseContextsQuery(options);
+    } else if (options.m_output == EWordsOutput::Collocates) {
+        options.m_strWord = OneWord("--collocates", options.m_strWord, options.m_read.rule);
+    } else {
+        options.m_strWord = FoldWord(options.m_strWord, unicode);
     }
-    options.m_strWord = FoldWord(options.m_strWord, unicode);
+    if (options.m_with) {
+        options.m_with = OneWord("--with", *options.m_with, options.m_read.rule);
+    }
     return options;
 }
 
@@ -179,8 +326,12 @@ std::string UsageText() {
     return R"(Usage: pelmarshuffle-words [--unicode] [--encoding NAME]
                            [--tsv | --pairs | --summary
                            | --walk N [--from WORD] [--seed N] [--context N]
-                           | --page N | --contexts WORD [--width N] | --csv]
-                           [--by-count] [FILE...]
+                           | --page N | --contexts WORD [--width N] [--sort KEY]
+                           | --collocates WORD [--span N] [--min N] [--by M]
+                           | --clusters N [--min N] [--with WORD]
+                           | --keyness K | --list-texts]
+                           [--stop-words FILE|auto] [--csv] [--by-count]
+                           [FILE...]
 Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
 or /dev/fd/N is read to its end), cuts it into words as PelmarShuffle does and
 prints what its word model holds. Up to 8 FILEs make one model, no pairing of
@@ -212,11 +363,38 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
   --page N        print the words of page N (from 1) as the window shows
                   them: 440 words a page, one line per line of 20 words
   --contexts WORD print every occurrence of WORD in its context, in text
-                  order: "page P, line L: words before [word] words after"
+                  order: "page P, line L: words before [word] words after";
+                  WORD may be a "phrase" in double quotes, a wildcard (* any
+                  letters, ? one: 'lov*') or an ICU /regular expression/
+                  between slashes, each matched against whole words
+  --sort KEY      order the contexts by the word 1 to 3 places left of the
+                  match (L1, L2, L3) or right of it (R1, R2, R3), then in text
+                  order
   --width N       words either side of the word with --contexts (default 8)
   --csv           print the table of Words and Contexts as CSV (RFC 4180):
                   word, count, share in percent (four decimals), distinct
-                  words before and after, largest count first
+                  words before and after, largest count first; with
+                  --collocates, --clusters, --keyness or --list-texts, prints
+                  that table as CSV instead of tab-separated
+  --collocates WORD
+                  print the words within --span words of WORD in one FILE:
+                  word, together (how often in those windows), count, and MI,
+                  T and log-likelihood (four decimals), tab-separated after a
+                  header, the largest --by first
+  --span N        words either side of WORD (1 to 10, default 5)
+  --by M          order the collocates by mi, t, ll (the default) or count
+  --min N         list collocates found, or clusters counted, at least N times
+                  (default 2)
+  --clusters N    print the runs of N words (2 to 5) within one FILE that
+                  recur, with their counts, the commonest first
+  --with WORD     only the clusters that hold WORD
+  --keyness K     print each word's count in FILE number K and in the other
+                  FILEs and the log-likelihood of the difference, negative
+                  where FILE K uses the word less, the largest first
+  --list-texts    print each FILE's number, path, words and distinct words
+  --stop-words FILE|auto
+                  leave out of collocates, clusters and keyness the words of
+                  FILE (one a line), or with auto the 50 most frequent words
   --unicode       words are runs of letters of any script (UTF-8, or UTF-16
                   with a byte-order mark), cut by Unicode word boundaries,
                   lower-cased and normalised (NFC); without it, only A to Z,

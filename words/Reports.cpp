@@ -10,6 +10,7 @@
 
 #include "explore/Contexts.h"
 #include "explore/Pages.h"
+#include "explore/PhraseSearch.h"
 #include "explore/WordIndex.h"
 #include "model/ProbabilityRows.h"
 #include "words/WordsError.h"
@@ -115,13 +116,42 @@ void WritePage(std::ostream& out, const CWordTable& words, const CWordSequence& 
 }
 
 void WriteContexts(std::ostream& out, const CWordTable& words, const CWordSequence& sequence,
-                   const std::string& word, std::size_t width, const std::string& source) {
-    const std::size_t entry = words.PositionOf(word);
-    if (entry == CPositionIndex::npos) {
-        throw CWordsError("the word '" + word + "' does not occur in " + source);
+                   const CWordsOptions& options, const std::string& source) {
+    const std::span texts(&sequence, 1);
+    const std::string& query = options.m_strWord;
+    std::vector<CMatch> matches;
+    std::string none;
+    switch (options.m_query) {
+        case EContextsQuery::Word:
+            matches = FindPhrase(words, texts, std::vector{query});
+            none = "the word '" + query + "' does not occur in " + source;
+            break;
+        case EContextsQuery::Phrase: {
+            matches = FindPhrase(words, texts, options.m_phrase);
+            std::string phrase;
+            for (const std::string& word : options.m_phrase) {
+                phrase += (phrase.empty() ? "" : " ") + word;
+            }
+            none = "the phrase '" + phrase + "' does not occur in " + source;
+            break;
+        }
+        case EContextsQuery::Wildcard:
+            matches = FindPattern(words, texts, CWordPattern::Wildcard(query));
+            none = "no word of " + source + " matches '" + query + "'";
+            break;
+        case EContextsQuery::Regex:
+            matches = FindPattern(words, texts, CWordPattern::Regex(query));
+            none = "no word of " + source + " matches '/" + query + "/'";
+            break;
     }
-    for (const std::uint32_t position : sequence.Occurrences(static_cast<std::uint32_t>(entry))) {
-        out << ContextText(ContextAt(words, sequence, position, width)) << '\n';
+    if (matches.empty()) {
+        throw CWordsError(none);
+    }
+    SortMatches(words, texts, matches, options.m_sort);
+    for (const CMatch& match : matches) {
+        out << ContextText(
+                   ContextAt(words, sequence, match.position, options.m_nWidth, match.length))
+            << '\n';
     }
 }
 

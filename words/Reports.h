@@ -9,6 +9,7 @@
 
 #include "model/WordSequence.h"
 #include "model/WordTable.h"
+#include "words/Options.h"
 
 // The order of what a report lists: its own, or by count, largest first, with equal
 // counts in the report's own order.
@@ -39,10 +40,11 @@ void WriteSummary(std::ostream& out, const CWordTable& words);
 void WritePage(std::ostream& out, const CWordTable& words, const CWordSequence& sequence,
                std::uint64_t page, const std::string& source);
 
-// Every occurrence of word in its context, width words either side, in text order.
-// Raises CWordsError when word does not occur.
+// Every match in sequence of what options look for (a word, a phrase or a pattern) in
+// its context, options.m_nWidth words either side, in text order or by options.m_sort.
+// Raises CWordsError, naming the text as source, when nothing matches.
 void WriteContexts(std::ostream& out, const CWordTable& words, const CWordSequence& sequence,
-                   const std::string& word, std::size_t width, const std::string& source);
+                   const CWordsOptions& options, const std::string& source);
 
 // The table of words as CSV, every column, largest count first.
 void WriteCsv(std::ostream& out, const CWordTable& words);

@@ -12,6 +12,7 @@
 #include "loader/UnicodeWords.h"
 #include "model/WordTable.h"
 #include "words/LoadWords.h"
+#include "words/MeasureReports.h"
 #include "words/Reports.h"
 #include "words/Walk.h"
 #include "words/WordsError.h"
@@ -78,12 +79,15 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             break;
     }
     const std::vector<std::string>& paths = options.m_paths;
-    // Only pages and contexts, walks after longer contexts and the texts of each word
-    // need the words in order.
-    const bool inOrder = options.m_output == EWordsOutput::Page ||
-                         options.m_output == EWordsOutput::Contexts ||
-                         (options.m_output == EWordsOutput::Walk && options.m_read.context > 1) ||
-                         (options.m_output == EWordsOutput::Tsv && paths.size() > 1);
+    // Only pages and contexts, walks after longer contexts, the texts of each word and
+    // the measures need the words in order.
+    const bool inOrder =
+        options.m_output == EWordsOutput::Page || options.m_output == EWordsOutput::Contexts ||
+        options.m_output == EWordsOutput::Collocates ||
+        options.m_output == EWordsOutput::Clusters || options.m_output == EWordsOutput::Keyness ||
+        options.m_output == EWordsOutput::ListTexts ||
+        (options.m_output == EWordsOutput::Walk && options.m_read.context > 1) ||
+        (options.m_output == EWordsOutput::Tsv && paths.size() > 1);
     const std::unique_ptr<CCorpus> corpus = LoadTexts(
         paths, options.m_read, inOrder ? ETextOrder::Kept : ETextOrder::NotKept, terminal);
     const CWordTable& words = corpus->Words();
@@ -113,11 +117,16 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
             WritePage(out, words, corpus->Sequence(), options.m_nPage, DescribeText(paths.front()));
             break;
         case EWordsOutput::Contexts:
-            WriteContexts(out, words, corpus->Sequence(), options.m_strWord, options.m_nWidth,
-                          DescribeText(paths.front()));
+            WriteContexts(out, words, corpus->Sequence(), options, DescribeText(paths.front()));
             break;
         case EWordsOutput::Csv:
             WriteCsv(out, words);
+            break;
+        case EWordsOutput::Collocates:
+        case EWordsOutput::Clusters:
+        case EWordsOutput::Keyness:
+        case EWordsOutput::ListTexts:
+            WriteMeasure(out, *corpus, options, DescribeTexts(paths));
             break;
         default:
             WriteRows(out, words, order);

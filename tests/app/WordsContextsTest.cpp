@@ -11,11 +11,13 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <optional>
 #include <string>
 
+#include "app/DispersionPane.h"
 #include "app/WordsContextsWnd.h"
 #include "explore/Contexts.h"
 #include "platform/QtFont.h"
@@ -115,6 +117,49 @@ TEST_F(WordsContextsTest, TheSelectionFollowsTheHoverAndMarksWhereThePairStood) 
                 EXPECT_EQ(window.Selected(), EntryOf(frame, "mark")) << "not followed";
             }),
         0);
+}
+
+// The Dispersion tab: worked out once it is shown, a tick for each place of the word
+// selected, and a click on one shows that place in the explorer.
+TEST_F(WordsContextsTest, TheDispersionTabPlotsTheSelectedWordAndAClickShowsThatPlace) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(RunApp(app,
+                     [&](CMainFrame& frame) {
+                         CWordsContextsWnd& window = Open(frame);
+                         CPelmarShuffleView& view = ViewOf(frame);
+                         window.FollowBox().setChecked(false);
+                         window.SelectEntry(EntryOf(frame, "mark"));
+                         CDispersionPane& pane = window.Dispersion();
+                         EXPECT_EQ(pane.Plot(), nullptr) << "not worked out while hidden";
+
+                         window.Tabs().setCurrentWidget(&pane);
+                         ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane.Canvas()));
+                         const CDispersionPlot* plot = pane.Plot();
+                         ASSERT_NE(plot, nullptr);
+                         EXPECT_EQ(plot->Width(), pane.Canvas().width());
+                         const std::vector<int>& columns = plot->Columns(0);
+                         ASSERT_EQ(columns.size(), 3u);
+                         const int width = plot->Width();
+                         EXPECT_EQ(columns, (std::vector<int>{17 * width / 1500, 617 * width / 1500,
+                                                              1217 * width / 1500}));
+                         const CRect ticks = plot->TicksRect(0);
+                         const int middle = (ticks.top + ticks.bottom) / 2;
+                         const QImage shown = pane.Canvas().grab().toImage();
+                         const double ratio = shown.devicePixelRatio();
+                         EXPECT_EQ(shown.pixelColor(static_cast<int>(columns[1] * ratio),
+                                                    static_cast<int>(middle * ratio)),
+                                   QColor(Qt::black));
+
+                         QTest::mouseClick(&pane.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                                           QPoint(columns[2], middle));
+                         EXPECT_EQ(view.Exploration().Page(), 2);
+                         EXPECT_EQ(view.Exploration().HoveredPosition(), 1217u);
+
+                         window.SelectEntry(EntryOf(frame, "next"));
+                         ASSERT_NE(pane.Plot(), nullptr);
+                         EXPECT_EQ(pane.Plot()->Columns(0), (std::vector<int>{618 * width / 1500}));
+                     }),
+              0);
 }
 
 TEST_F(WordsContextsTest, ExportWritesTheTableAsCsvAndTheContextsAsText) {

@@ -180,4 +180,53 @@ TEST_F(WholeLinesTest, TheStripShowsThePageAndTheHoveredWordsPlacesAndAClickShow
     EXPECT_EQ(view.Exploration().Page(), 3);
 }
 
+// The ticks repaint the hovered line's band alone, and the strip keeps each word's
+// places once worked out: what the window shows stays what a whole paint shows, through
+// ticks, a find and a hover moved to another word.
+TEST_F(WholeLinesTest, TicksAndANewHoverLeaveTheStripAsAWholePaintDrawsIt) {
+    TestView view;
+    OpenLong(view, false);
+    view.resize(1000, 600);
+    view.SetWholeLines(true);
+    const auto tickedEqualsWhole = [&view](const char* what) {
+        for (int tick = 0; tick < 20; ++tick) {
+            view.OnTimer(SHUFFLE_TIMER_ID);
+        }
+        const QImage ticked = *view.Picture();
+        view.RedrawWindow();
+        EXPECT_TRUE(ticked == *view.Picture()) << what;
+    };
+    const auto placesShown = [&view](const CWordEntry& word) {
+        const QImage& shown = *view.Picture();
+        const double ratio = shown.devicePixelRatio();
+        const int y = static_cast<int>((view.StripRect().top + 2) * ratio);
+        int black = 0;
+        for (const int x : view.Strip().Columns(word.Position())) {
+            black += shown.pixelColor(static_cast<int>(x * ratio), y) == QColor(Qt::black);
+        }
+        return black;
+    };
+
+    const CWordEntry& found = *view.Lines()[2][3]->m_pEntry;
+    view.FindWord(QString::fromStdString(found.GetText()));
+    ASSERT_EQ(view.Exploration().Found(), view.Exploration().HoveredPosition());
+    tickedEqualsWhole("the word found hovered");
+
+    const CPlacedWord* other = nullptr;
+    for (const auto& word : view.Lines()[5]) {
+        if (view.Strip().Columns(word->m_pEntry->Position()) !=
+            view.Strip().Columns(found.Position())) {
+            other = word.get();
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    const CRect cell = other->GetRect();
+    MovePointer(view, InWindow(view, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
+    ASSERT_EQ(view.Hovered(), other);
+    const int places = static_cast<int>(view.Strip().Columns(other->m_pEntry->Position()).size());
+    EXPECT_EQ(placesShown(*other->m_pEntry), places) << "the new word's places, at once";
+    tickedEqualsWhole("another word hovered");
+}
+
 }  // namespace
