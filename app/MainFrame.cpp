@@ -6,6 +6,7 @@
 #include <array>
 #include <iterator>
 
+#include "app/JournalWnd.h"
 #include "app/KeysDlg.h"
 #include "app/WordProbabilitiesDlg.h"
 #include "app/WordsContextsWnd.h"
@@ -48,7 +49,11 @@ bool CMainFrame::OnCmdMsg(unsigned id) {
         return true;
     }
     if (id == ID_VIEW_WORDS_CONTEXTS) {
-        OnViewWordsContexts();
+        OpenTool(m_pWordsContexts);
+        return true;
+    }
+    if (id == ID_VIEW_JOURNAL) {
+        OpenTool(m_pJournal);
         return true;
     }
     if (id == ID_HELP_KEYS) {
@@ -126,21 +131,26 @@ CWordsContextsWnd* CMainFrame::WordsContexts() const {
     return m_pWordsContexts;
 }
 
-void CMainFrame::OnViewWordsContexts() {
+CJournalWnd* CMainFrame::Journal() const {
+    return m_pJournal;
+}
+
+template <class TTool>
+void CMainFrame::OpenTool(QPointer<TTool>& tool) {
     CPelmarShuffleView* view = View();
     if (view == nullptr) {
         return;
     }
-    if (m_pWordsContexts == nullptr) {
-        m_pWordsContexts = new CWordsContextsWnd(*view, this);
+    if (tool == nullptr) {
+        tool = new TTool(*view, this);
         const CLineTable& lines = view->Lines();
         const bool rightToLeft = !lines[0].empty() && lines[0].front()->m_bRightToLeft;
-        m_pWordsContexts->move(BesidePlace(screen()->availableGeometry(), frameGeometry(),
-                                           m_pWordsContexts->frameGeometry().size(), rightToLeft));
+        tool->move(BesidePlace(screen()->availableGeometry(), frameGeometry(),
+                               tool->frameGeometry().size(), rightToLeft));
     }
-    m_pWordsContexts->show();
-    m_pWordsContexts->raise();
-    m_pWordsContexts->activateWindow();
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
 }
 
 void CMainFrame::StepZoom(int direction) {

@@ -9,6 +9,7 @@
 
 #include "platform/FrameWnd.h"
 
+class CJournalWnd;
 class CPelmarShuffleView;
 class CWordsContextsWnd;
 
@@ -38,6 +39,8 @@ public:
     bool WholeLines() const { return m_bWholeLines; }
     // The Words and Contexts window, once opened.
     CWordsContextsWnd* WordsContexts() const;
+    // The Journal window, once opened.
+    CJournalWnd* Journal() const;
 
 protected:
     bool PreCreateWindow(CREATESTRUCT& cs) override;
@@ -46,8 +49,10 @@ protected:
 private:
     void OnViewProbabilities();
     void OnHelpKeys();
-    // Words and Contexts: made at the first request, shown beside this window.
-    void OnViewWordsContexts();
+    // Words and Contexts and the Journal: a tool window of the view's, made at the
+    // first request beside this window, and shown.
+    template <class TTool>
+    void OpenTool(QPointer<TTool>& tool);
     // One step up (+1) or down (-1) the zoom steps, or back to 100 % (0); the zoom
     // is remembered and told on the picture.
     void StepZoom(int direction);
@@ -66,4 +71,5 @@ private:
     bool m_bWholeLines = false;
     QPoint m_normalPos;  // where the window stood before full screen
     QPointer<CWordsContextsWnd> m_pWordsContexts;
+    QPointer<CJournalWnd> m_pJournal;
 };

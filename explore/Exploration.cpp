@@ -177,6 +177,9 @@ bool CExploration::RestoreLine() {
                            static_cast<std::size_t>(m_nHoverLine) * WORDS_PER_LINE;
     for (const auto& word : m_lines[m_nHoverLine]) {
         word->m_pEntry = Words().Entries()[Sequence()[position++]];
+        // The page's own word is the first text's again, in its colour.
+        word->m_nText = 0;
+        word->m_nTexts = 1;
     }
     m_lines.LayoutLine(m_nHoverLine);
     return true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Geometry.h"
 
 class CDC;
@@ -55,6 +57,9 @@ public:
     // The text whose colour the word is drawn in: 0, the first text's black and grey,
     // unless the reshuffle drew it from a pairing that only an added text has.
     int m_nText = 0;
+    // The texts the pairing it was drawn from occurs in, bit t for text t; the first
+    // text's alone for a word as its page has it.
+    std::uint32_t m_nTexts = 1;
 
 private:
     // The left edge in the picture; on a right-to-left line, measures the entry's width

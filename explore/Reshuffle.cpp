@@ -129,6 +129,7 @@ void Reshuffle(CPlacedWord* word, CRandom& random, const CReshuffleModel* model)
                      WidthChange(*left, *drawn->entry));
             left->m_pEntry = drawn->entry;
             left->m_nText = ColourText(drawn->texts);
+            left->m_nTexts = drawn->texts;
         }
     }
     if (CPlacedWord* right = word->m_pRight; right != nullptr) {
@@ -137,6 +138,7 @@ void Reshuffle(CPlacedWord* word, CRandom& random, const CReshuffleModel* model)
                      WidthChange(*right, *drawn->entry));
             right->m_pEntry = drawn->entry;
             right->m_nText = ColourText(drawn->texts);
+            right->m_nTexts = drawn->texts;
         }
     }
 }

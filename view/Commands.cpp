@@ -155,6 +155,10 @@ std::span<const CCommand> Commands() {
                  .label = "&Words and Contexts...",
                  .keys = {Key(Qt::CTRL | Qt::Key_K, Shortcut)},
                  .target = Frame},
+                {.id = ID_VIEW_JOURNAL,
+                 .label = "&Journal...",
+                 .keys = {Key(Qt::CTRL | Qt::Key_J, Shortcut)},
+                 .target = Frame},
                 {.id = ID_VIEW_PROBABILITIES,
                  .label = "&Probabilities",
                  .separatorBefore = true,
@@ -226,6 +230,9 @@ std::span<const CCommand> Commands() {
                                 [](CPelmarShuffleView& view) {
                                     view.Changed(view.m_pExploration->RestoreLine());
                                 }},
+                           {.id = ID_JOURNAL_KEEP,
+                            .keys = {Key(QKeyCombination(Qt::Key_Return), Shortcut)},
+                            .run = [](CPelmarShuffleView& view) { view.OnKeep(); }},
                            {.id = ID_VIEW_HOLD,
                             .keys = {Key(QKeyCombination(Qt::Key_Space), ViewKey)},
                             .run =
@@ -355,6 +362,11 @@ std::span<const CKeyRow> KeyRows() {
          "Words and Contexts: every word, its count and where it stands",
          {ID_VIEW_WORDS_CONTEXTS},
          false},
+        {{}, "Keep the current line in this text's journal", {ID_JOURNAL_KEEP}, true},
+        {{},
+         "The journal: the lines kept of this text, to remove, move, copy and export",
+         {ID_VIEW_JOURNAL},
+         false},
         {{}, "Hold the words still, or let them move again", {ID_VIEW_HOLD}, true},
         {{}, "Focus mode on or off: every line but the current one grey", {ID_VIEW_FOCUS}, true},
         {"Ctrl+C, Ctrl+Insert",
@@ -383,7 +395,7 @@ std::span<const CKeyRow> KeyRows() {
         {"Escape", "Leave full screen; else close the program", {ID_VIEW_ESCAPE}, false},
         {"Right button, %1, Menu",
          "The menu: open texts, recent texts, add texts, Unicode letters, context, pages, "
-         "find, words and contexts, probabilities, save picture, keys, about",
+         "find, words and contexts, journal, probabilities, save picture, keys, about",
          {ID_VIEW_MENU},
          true},
         {{},

@@ -55,6 +55,8 @@ inline constexpr unsigned ID_PAGE_FORWARD = 32846;
 // ID_RECENT_TEXT_FIRST on.
 inline constexpr unsigned ID_RECENT_TEXT_FIRST = 32847;
 inline constexpr unsigned ID_VIEW_WHOLE_LINES = 32857;
+inline constexpr unsigned ID_JOURNAL_KEEP = 32858;
+inline constexpr unsigned ID_VIEW_JOURNAL = 32859;
 
 // How a key reaches its command.
 enum class EKeyRoute {

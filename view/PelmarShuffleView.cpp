@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "explore/DrawExploration.h"
+#include "explore/KeptLine.h"
 #include "explore/Pages.h"
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
@@ -52,6 +53,11 @@ CPelmarShuffleView::CPelmarShuffleView(QWidget* parent, CGivenText* given)
         AddWindowShortcut(*this, binding.key,
                           [this, command = binding.command] { SendCommand(command); });
     }
+    connect(&m_journal, &CTextJournal::writeFailed, this, [this](const QString& reason) {
+        ShowNotice(
+            QString("The journal cannot be written: %1. What was kept before stays as it was.")
+                .arg(reason));
+    });
     connect(&m_session, &CTextSession::loadFailed, this,
             [this](const std::string& path, const std::string& reason) {
                 TellTextFailure(this, path, reason);
@@ -118,6 +124,9 @@ void CPelmarShuffleView::Replace(std::unique_ptr<CExploration> exploration) {
     m_notice.Hide();
     if (const QString notice = m_notices.Of(*m_pExploration); !notice.isEmpty()) {
         ShowNotice(notice);
+    }
+    if (const QString notice = m_journal.Open(m_pExploration->Path()); !notice.isEmpty()) {
+        ShowNotice(Notice().isEmpty() ? notice : Notice() + '\n' + notice);
     }
     // The caller repaints, and the session tells its listeners; the title is told here.
     if (m_bCreated) {
@@ -297,6 +306,15 @@ void CPelmarShuffleView::AnnounceLine() {
 
 void CPelmarShuffleView::OnEditCopy() {
     QGuiApplication::clipboard()->setText(ToQString(m_pExploration->CopiedText()));
+}
+
+void CPelmarShuffleView::OnKeep() {
+    if (std::optional<CKeptLine> line = KeepHoveredLine(*m_pExploration)) {
+        const QString text = ToQString(line->Text());
+        if (m_journal.Keep(std::move(*line))) {
+            ShowNotice("Kept", "Kept: " + text);
+        }
+    }
 }
 
 void CPelmarShuffleView::OnEscape() {

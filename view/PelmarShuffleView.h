@@ -17,6 +17,7 @@
 #include "view/AnnounceThrottle.h"
 #include "view/Commands.h"
 #include "view/PictureGeometry.h"
+#include "view/TextJournal.h"
 #include "view/TextNotices.h"
 #include "view/TextPlaces.h"
 #include "view/TextSession.h"
@@ -137,10 +138,17 @@ public:
     const QImage* Picture() const { return m_pMemDC != nullptr ? &m_pMemDC->Picture() : nullptr; }
 
     // Shows text over the window, not in the picture, for a few seconds or until the
-    // pointer or a key hovers a word.
-    void ShowNotice(const QString& text) { m_notice.Show(text); }
-    // The notice shown now; empty when there is none.
+    // pointer or a key hovers a word; a screen reader hears spoken in its place, where
+    // given.
+    void ShowNotice(const QString& text, const QString& spoken = {}) {
+        m_notice.Show(text, spoken);
+    }
+    // The notice shown now, and as a screen reader hears it; empty when there is none.
     const QString& Notice() const { return m_notice.Text(); }
+    const QString& SpokenNotice() const { return m_notice.Spoken(); }
+
+    // The journal of the text shown: Return keeps the hovered line in it.
+    CTextJournal& Journal() { return m_journal; }
 
     bool OnCmdMsg(unsigned id) override;
 
@@ -208,6 +216,8 @@ private:
     void AnnounceLine();
     void DrawPicture(CDC& dc);
     void OnEditCopy();
+    // Return: the hovered line, as it stands, goes into the journal, and a notice says so.
+    void OnKeep();
     // F1: focus mode on or off, shown by the next tick.
     void OnFocus();
     void OnFileSavePicture();
@@ -246,6 +256,7 @@ private:
     bool m_bStartText = false;  // the text the program started with is shown
     bool m_bHoverByPointer = false;
     QString m_strProgram;  // the frame's own title
+    CTextJournal m_journal;
     // Last, so that no load outlives the view.
     CTextSession m_session;
 };

@@ -31,8 +31,8 @@ QString CViewAccessible::text(QAccessible::Text t) const {
                 view.Exploration().Paths().size() > 1
                     ? QString("Texts: %1. ").arg(TextsName(view.Exploration().Corpus()))
                     : QString();
-            if (!view.Notice().isEmpty()) {
-                description += view.Notice() + ' ';
+            if (!view.SpokenNotice().isEmpty()) {
+                description += view.SpokenNotice() + ' ';
             }
             return description + KeysDescription();
         }

@@ -13,8 +13,9 @@ CWindowNotice::CWindowNotice(std::function<void()> changed) : m_changed(std::mov
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Hide(); });
 }
 
-void CWindowNotice::Show(const QString& text) {
+void CWindowNotice::Show(const QString& text, const QString& spoken) {
     m_strText = text;
+    m_strSpoken = spoken;
     m_timer.start(kNoticePeriod);
     m_changed();
 }
@@ -23,6 +24,7 @@ void CWindowNotice::Hide() {
     m_timer.stop();
     if (!m_strText.isEmpty()) {
         m_strText.clear();
+        m_strSpoken.clear();
         m_changed();
     }
 }

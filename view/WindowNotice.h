@@ -11,13 +11,16 @@ class CWindowNotice {
 public:
     explicit CWindowNotice(std::function<void()> changed);
 
-    void Show(const QString& text);
+    // spoken, where given, is what a screen reader hears in its place.
+    void Show(const QString& text, const QString& spoken = {});
     void Hide();
     // The sentence shown now; empty when there is none.
     const QString& Text() const { return m_strText; }
+    const QString& Spoken() const { return m_strSpoken.isEmpty() ? m_strText : m_strSpoken; }
 
 private:
     std::function<void()> m_changed;
     QString m_strText;
+    QString m_strSpoken;
     QTimer m_timer;
 };

@@ -73,14 +73,15 @@ TEST_F(ProbabilitiesTest, TheRightButtonMenuReachesTheProbabilities) {
         {[](QWidget& shown) {
              auto* menu = qobject_cast<QMenu*>(&shown);
              ASSERT_NE(menu, nullptr);
-             EXPECT_THAT(MenuTexts(*menu),
-                         ::testing::ElementsAre(
-                             "Open &Text...\tCtrl+T", "Recent &Texts", "&Add Text...\tCtrl+Shift+T",
-                             "&Remove Added Texts", "&Unicode Letters", "&Encoding", "Conte&xt", "",
-                             "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
-                             "&Whole Lines\tCtrl+L", "&Words and Contexts...\tCtrl+K", "",
-                             "&Probabilities", "&Save Picture As...\tCtrl+Shift+S", "",
-                             "&Keys and Mouse...", "&About PelmarShuffle..."));
+             EXPECT_THAT(
+                 MenuTexts(*menu),
+                 ::testing::ElementsAre(
+                     "Open &Text...\tCtrl+T", "Recent &Texts", "&Add Text...\tCtrl+Shift+T",
+                     "&Remove Added Texts", "&Unicode Letters", "&Encoding", "Conte&xt", "",
+                     "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F", "&Whole Lines\tCtrl+L",
+                     "&Words and Contexts...\tCtrl+K", "&Journal...\tCtrl+J", "", "&Probabilities",
+                     "&Save Picture As...\tCtrl+Shift+S", "", "&Keys and Mouse...",
+                     "&About PelmarShuffle..."));
              QStringList mnemonics;
              for (const QString& text : MenuTexts(*menu)) {
                  if (!text.isEmpty()) {

@@ -76,6 +76,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }));
         return shown.value_or(false);
     }
+    // Adds the text at path as Add Text does and waits for it; whether it was added.
+    static bool AddAndWait(CPelmarShuffleView& view, const std::string& path) {
+        std::optional<bool> added;
+        view.AddText(path, [&added](bool result) { added = result; });
+        EXPECT_TRUE(QTest::qWaitFor([&added] { return added.has_value(); }));
+        return added.value_or(false);
+    }
     // Waits until no text is being loaded.
     static void WaitForLoad(const CPelmarShuffleView& view) {
         EXPECT_TRUE(QTest::qWaitFor([&view] { return !view.Loading(); }));

@@ -17,14 +17,6 @@ namespace {
 
 class AddedTextsTest : public ExplorerTest {
 protected:
-    // Adds the text at path as Add Text does and waits for it; whether it was added.
-    static bool AddAndWait(CPelmarShuffleView& view, const std::string& path) {
-        std::optional<bool> added;
-        view.AddText(path, [&added](bool result) { added = result; });
-        EXPECT_TRUE(QTest::qWaitFor([&added] { return added.has_value(); }));
-        return added.value_or(false);
-    }
-
     // A text of many pages, whose words are the letters a to g paired.
     static std::string Pages(int words) {
         std::string text;

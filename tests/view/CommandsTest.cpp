@@ -87,6 +87,8 @@ TEST(CommandsTest, RowsNameTheirKeysAsQtWritesThemUnlessWrittenOut) {
              Case{ID_VIEW_MENU, "Right button, Shift+F10, Menu"},
              Case{ID_PAGE_NEXT, "Page Down, Page Up"},
              Case{ID_VIEW_ESCAPE, "Escape"},
+             Case{ID_JOURNAL_KEEP, "Return"},
+             Case{ID_VIEW_JOURNAL, "Ctrl+J"},
          }) {
         EXPECT_EQ(KeyNames(RowOf(c.command)), c.keys);
     }
@@ -162,7 +164,8 @@ TEST_F(ViewCommandsTest, TheMenuShowsTheRecordsLabelledCommandsWithQtsShortcutTe
     EXPECT_EQ(item, items.end());
     for (const char* text :
          {"Open &Text...\tCtrl+T", "&Add Text...\tCtrl+Shift+T", "&Words and Contexts...\tCtrl+K",
-          "&Save Picture As...\tCtrl+Shift+S", "&Probabilities", "&UTF-8", "T&hree Words"}) {
+          "&Journal...\tCtrl+J", "&Save Picture As...\tCtrl+Shift+S", "&Probabilities", "&UTF-8",
+          "T&hree Words"}) {
         EXPECT_NE(Item(items, text), nullptr) << text;
     }
     // As the view stands: one text, read by bytes in the encoding its head tells, with
