@@ -6,10 +6,30 @@
 
 #include "explore/DrawExploration.h"
 #include "explore/LineTable.h"
+#include "explore/TextDirection.h"
 #include "model/WordEntry.h"
 #include "platform/DC.h"
 
 namespace {
+// A line's words from left to right as the explorer shows them: a line reads from right
+// to left when its first word does, and a run against its direction reads its own way.
+std::vector<const CKeptWord*> OnScreen(const CKeptLine& line) {
+    std::vector<std::string_view> texts;
+    for (const CKeptWord& word : line.words) {
+        texts.push_back(word.text);
+    }
+    const bool rightToLeft = !texts.empty() && ReadsRightToLeft(texts.front());
+    std::vector<std::size_t> order = OrderOnLine(texts, rightToLeft);
+    if (rightToLeft) {
+        std::reverse(order.begin(), order.end());
+    }
+    std::vector<const CKeptWord*> words;
+    for (const std::size_t i : order) {
+        words.push_back(&line.words[i]);
+    }
+    return words;
+}
+
 // Lays the lines out on dc, each word in its font selected, and hands each to place
 // with the top-left corner of its cell; the picture's size.
 CSize LayOut(CDC& dc, const std::vector<CKeptLine>& lines,
@@ -29,15 +49,15 @@ CSize LayOut(CDC& dc, const std::vector<CKeptLine>& lines,
         }
         const int baseline = top + ascent;
         int x = JOURNAL_MARGIN;
-        for (const CKeptWord& word : line.words) {
+        for (const CKeptWord* word : OnScreen(line)) {
             CFont font;
-            font.CreatePointFont(word.pointSize * 10, CWordEntry::Face(), dc);
+            font.CreatePointFont(word->pointSize * 10, CWordEntry::Face(), dc);
             const CFont previous = dc.SelectObject(font);
             if (x > JOURNAL_MARGIN) {
                 x += WORD_GAP;
             }
-            place(word, {x, baseline - dc.GetTextAscent()});
-            x += dc.GetTextExtent(word.text).cx;
+            place(*word, {x, baseline - dc.GetTextAscent()});
+            x += dc.GetTextExtent(word->text).cx;
             dc.SelectObject(previous);
         }
         width = std::max(width, x + JOURNAL_MARGIN);

@@ -129,4 +129,22 @@ TEST(DrawJournalTest, EachLineStandsBelowTheLastInItsWordsSizesAndColours) {
     EXPECT_THAT(window.filled, ElementsAre(CRect{0, 0, 99, 93})) << "on white, the whole picture";
 }
 
+// A line from right to left stands as the explorer shows it, its English run reading
+// from left to right inside it.
+TEST(DrawJournalTest, ALineFromRightToLeftIsDrawnInItsOrderOnScreen) {
+    CFakeWindow window;
+    const std::string shalom = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";
+    const std::string olam = "\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D";
+    const std::vector<CKeptLine> lines = {
+        Line({Word(shalom), Word("hello"), Word("world"), Word(olam)})};
+    DrawJournal(*window.GetDC(), lines);
+    std::vector<std::string> shown;
+    for (const CFakeWindow::DrawnText& text : window.drawn) {
+        shown.push_back(text.text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{olam, "hello", "world", shalom}));
+    ASSERT_EQ(window.drawn.size(), 4u);
+    EXPECT_LT(window.drawn[1].topLeft.x, window.drawn[2].topLeft.x) << "hello, then world";
+}
+
 }  // namespace
