@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "loader/formats/Document.h"
+
+#include <unicode/ustring.h>
+
+#include <cstdint>
+
+#include "loader/formats/Epub.h"
+#include "loader/formats/Html.h"
+#include "loader/formats/OfficeText.h"
+#include "loader/formats/Pdf.h"
+#include "loader/formats/Tei.h"
+
+CExtractedDocument ExtractDocument(EDocumentFormat format, std::string_view bytes,
+                                   const std::stop_token& stop) {
+    switch (format) {
+        case EDocumentFormat::Epub:
+            return ReadEpub(bytes, stop);
+        case EDocumentFormat::Docx:
+            return ReadDocx(bytes, stop);
+        case EDocumentFormat::Odt:
+            return ReadOdt(bytes, stop);
+        case EDocumentFormat::Pdf:
+            return ReadPdf(bytes, stop);
+        case EDocumentFormat::Html:
+        case EDocumentFormat::Xhtml:
+            return ReadHtml(bytes, format);
+        case EDocumentFormat::Xml:
+            return ReadXml(bytes);
+        case EDocumentFormat::PlainText:
+            break;
+    }
+    return {std::string(bytes), {}};
+}
+
+bool IsUtf8(std::string_view bytes) {
+    if (bytes.size() > INT32_MAX) {
+        return false;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::int32_t length = 0;
+    u_strFromUTF8(nullptr, 0, &length, bytes.data(), static_cast<std::int32_t>(bytes.size()),
+                  &status);
+    return status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status);
+}

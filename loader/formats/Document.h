@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "loader/CountingStream.h"
+#include "loader/MemoryStream.h"
+#include "loader/formats/DocumentFormat.h"
+#include "model/ReadWatch.h"
+#include "platform/StdioFile.h"
+
+// A document's text as its reader extracted it, in UTF-8: every block (a paragraph, a
+// heading, a cell, a page, a chapter) ends with a line break, so that it ends a word.
+struct CExtractedDocument {
+    std::string text;
+    std::string title;  // from the document's own metadata; empty where it names none
+};
+
+// Raised where a document cannot be read: what() says why, in plain words, as a file
+// error does ("it is encrypted (DRM) ...").
+class CDocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A document is read into memory whole, so one larger than this is refused.
+inline constexpr std::uint64_t MOST_DOCUMENT_BYTES = std::uint64_t{1} << 30;
+
+// The text of bytes, a whole file in format (not PlainText). A stop requested through
+// stop raises CReadCancelled between the document's parts (chapters, pages).
+CExtractedDocument ExtractDocument(EDocumentFormat format, std::string_view bytes,
+                                   const std::stop_token& stop = {});
+
+// Reads what is left of stream (ReadBinary(void*, size_t) -> size_t) into memory, to
+// be extracted; raises CDocumentError past MOST_DOCUMENT_BYTES.
+template <class Stream>
+std::string ReadDocumentBytes(Stream& stream) {
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::string bytes;
+    std::size_t got = 0;
+    do {
+        if (bytes.size() > MOST_DOCUMENT_BYTES) {
+            throw CDocumentError("it is too large to read as a document (more than 1 GiB)");
+        }
+        const std::size_t size = bytes.size();
+        bytes.resize(size + kBlock);
+        got = stream.ReadBinary(bytes.data() + size, kBlock);
+        bytes.resize(size + got);
+    } while (got > 0);
+    return bytes;
+}
+
+// Whether bytes are UTF-8 throughout; false, too, past 2 GiB.
+bool IsUtf8(std::string_view bytes);
+
+// Hands read(stream, encoding) the text that file, open and not read yet, holds, to be
+// cut into words: for a document (told by DocumentFormatOf its head), its extracted
+// text, from memory, in UTF-8; for a plain text the file itself, in encoding. Either
+// stream raises CReadCancelled within 64 KiB once watch's stop is requested; watch
+// hears the file's bytes read. Raises CDocumentError for a document that cannot be
+// read, and what the file raises.
+template <class Read>
+void ReadTextOf(CStdioFile& file, const CReadWatch& watch, const std::string& encoding,
+                Read&& read) {
+    CCountingStream counted(file, watch);
+    const EDocumentFormat format = DocumentFormatOf(file.PeekHead());
+    if (format == EDocumentFormat::PlainText) {
+        read(counted, encoding);
+        return;
+    }
+    const CExtractedDocument document =
+        ExtractDocument(format, ReadDocumentBytes(counted), watch.stop);
+    CMemoryStream text(document.text);
+    CCountingStreamOf<CMemoryStream> stopping(text, {{}, watch.stop});
+    read(stopping, std::string("UTF-8"));
+}
