@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -58,24 +59,40 @@ std::string ReadDocumentBytes(Stream& stream) {
 // Whether bytes are UTF-8 throughout; false, too, past 2 GiB.
 bool IsUtf8(std::string_view bytes);
 
+// watch with its progress scaled: told scale(n) where it would be told n.
+template <class Scale>
+CReadWatch Scaled(const CReadWatch& watch, Scale scale) {
+    if (!watch.progress) {
+        return {{}, watch.stop};
+    }
+    return {[&watch, scale](std::uint64_t told) { watch.progress(scale(told)); }, watch.stop};
+}
+
 // Hands read(stream, encoding) the text that file, open and not read yet, holds, to be
 // cut into words: for a document (told by DocumentFormatOf its head), its extracted
 // text, from memory, in UTF-8; for a plain text the file itself, in encoding. Either
 // stream raises CReadCancelled within 64 KiB once watch's stop is requested; watch
-// hears the file's bytes read. Raises CDocumentError for a document that cannot be
-// read, and what the file raises.
+// hears how far the reading has come in the file's bytes, a document's in two halves:
+// the file read, then its text's words. Raises CDocumentError for a document that
+// cannot be read, and what the file raises.
 template <class Read>
 void ReadTextOf(CStdioFile& file, const CReadWatch& watch, const std::string& encoding,
                 Read&& read) {
-    CCountingStream counted(file, watch);
     const EDocumentFormat format = DocumentFormatOf(file.PeekHead());
     if (format == EDocumentFormat::PlainText) {
+        CCountingStream counted(file, watch);
         read(counted, encoding);
         return;
     }
-    const CExtractedDocument document =
-        ExtractDocument(format, ReadDocumentBytes(counted), watch.stop);
+    CCountingStream counted(file, Scaled(watch, [](std::uint64_t bytes) { return bytes / 2; }));
+    const std::string bytes = ReadDocumentBytes(counted);
+    const CExtractedDocument document = ExtractDocument(format, bytes, watch.stop);
     CMemoryStream text(document.text);
-    CCountingStreamOf<CMemoryStream> stopping(text, {{}, watch.stop});
-    read(stopping, std::string("UTF-8"));
+    const double perTextByte = static_cast<double>(bytes.size() - bytes.size() / 2) /
+                               static_cast<double>(std::max<std::size_t>(document.text.size(), 1));
+    CCountingStreamOf<CMemoryStream> words(
+        text, Scaled(watch, [half = bytes.size() / 2, perTextByte](std::uint64_t read) {
+            return half + static_cast<std::uint64_t>(static_cast<double>(read) * perTextByte);
+        }));
+    read(words, std::string("UTF-8"));
 }
