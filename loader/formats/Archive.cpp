@@ -4,6 +4,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -79,7 +80,8 @@ std::map<std::string, std::string> CArchive::Read(const std::set<std::string>& n
         }
         // A size the header declares is believed only to refuse at once.
         if (archive_entry_size_is_set(entry) != 0 && archive_entry_size(entry) > 0 &&
-            static_cast<std::uint64_t>(archive_entry_size(entry)) > most - m_nUnpacked) {
+            static_cast<std::uint64_t>(archive_entry_size(entry)) >
+                most - std::min(most, m_nUnpacked.load())) {
             tooMuch();
         }
         std::string& member = members[name];
@@ -89,8 +91,9 @@ std::map<std::string, std::string> CArchive::Read(const std::set<std::string>& n
             if (m_stop.stop_requested()) {
                 throw CReadCancelled();
             }
-            m_nUnpacked += static_cast<std::uint64_t>(got);
-            if (m_nUnpacked > most) {
+            if (m_nUnpacked.fetch_add(static_cast<std::uint64_t>(got)) +
+                    static_cast<std::uint64_t>(got) >
+                most) {
                 tooMuch();
             }
             member.append(block, static_cast<std::size_t>(got));

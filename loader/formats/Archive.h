@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -15,7 +16,9 @@
 inline constexpr std::uint64_t MOST_UNPACKED_PER_BYTE = 100;
 
 // A zip archive in memory (an EPUB, a Word or OpenDocument file), whose members are
-// read by their names into memory, never to disk, and only those asked for.
+// read by their names into memory, never to disk, and only those asked for. Read may
+// be called from several threads at once: each call reads with a reader of its own,
+// and what they unpack counts together.
 class CArchive {
 public:
     // Reads bytes, which must outlive it; a stop requested through stop raises
@@ -35,5 +38,5 @@ public:
 private:
     std::string_view m_bytes;
     std::stop_token m_stop;
-    std::uint64_t m_nUnpacked = 0;
+    std::atomic<std::uint64_t> m_nUnpacked = 0;
 };

@@ -2,8 +2,10 @@
 #include "loader/formats/Epub.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "loader/formats/Archive.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr char kContainer[] = "META-INF/container.xml";
 constexpr char kEncryption[] = "META-INF/encryption.xml";
+// The most threads that read the spine's documents.
+constexpr std::size_t kMostThreads = 4;
 
 // The elements within node named name, in document order, not within one another.
 template <class Each>
@@ -164,20 +168,42 @@ CExtractedDocument ReadEpub(std::string_view bytes, const std::stop_token& stop)
                 "it is encrypted (DRM): its chapters cannot be read without the seller's key");
         }
     }
-    const std::map<std::string, std::string> documents =
-        archive.Read(std::set<std::string>(read.spine.begin(), read.spine.end()));
+    // The documents are unpacked and parsed on a few threads at once, each taking every
+    // so many of the spine's, as inflating and parsing take as long as cutting words.
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    std::vector<std::string> texts(read.spine.size());
+    const auto readEvery = [&](std::size_t first) {
+        std::set<std::string> names;
+        for (std::size_t i = first; i < read.spine.size(); i += threads) {
+            names.insert(read.spine[i]);
+        }
+        const std::map<std::string, std::string> documents = archive.Read(names);
+        for (std::size_t i = first; i < read.spine.size(); i += threads) {
+            if (stop.stop_requested()) {
+                throw CReadCancelled();
+            }
+            const auto found = documents.find(read.spine[i]);
+            if (found == documents.end()) {
+                throw CDocumentError("it is an EPUB without " + read.spine[i] +
+                                     ", which its spine names");
+            }
+            if (const CXmlDoc page = ParseXhtml(found->second)) {
+                texts[i] = HtmlText(*page);
+            }
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t first = 1; first < threads; ++first) {
+        others.push_back(std::async(std::launch::async, readEvery, first));
+    }
+    readEvery(0);
+    for (std::future<void>& other : others) {
+        other.get();
+    }
     CExtractedDocument document{{}, read.title};
-    for (const std::string& member : read.spine) {
-        if (stop.stop_requested()) {
-            throw CReadCancelled();
-        }
-        const auto found = documents.find(member);
-        if (found == documents.end()) {
-            throw CDocumentError("it is an EPUB without " + member + ", which its spine names");
-        }
-        if (const CXmlDoc page = ParseXhtml(found->second)) {
-            document.text += HtmlText(*page);
-        }
+    for (const std::string& text : texts) {
+        document.text += text;
         document.text += '\n';
     }
     return document;

@@ -84,10 +84,12 @@ inline std::string Epub(const std::string& title, const std::vector<std::string>
     std::string manifest;
     std::string spine;
     for (std::size_t i = 0; i < chapters.size(); ++i) {
-        const std::string id = "c" + std::to_string(i);
-        manifest += "<item id=\"" + id + "\" href=\"text/ch%20" + std::to_string(i) +
-                    ".xhtml\" media-type=\"application/xhtml+xml\"/>";
-        spine += "<itemref idref=\"" + id + "\"/>";
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) of a sum
+        // that begins with a literal.
+        const std::string number = std::to_string(i);
+        manifest.append("<item id=\"c").append(number).append("\" href=\"text/ch%20");
+        manifest.append(number).append(".xhtml\" media-type=\"application/xhtml+xml\"/>");
+        spine.append("<itemref idref=\"c").append(number).append("\"/>");
     }
     Members members = {
         {"mimetype", "application/epub+zip"},
