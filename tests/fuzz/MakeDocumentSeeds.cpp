@@ -35,9 +35,10 @@ int main(int argc, char** argv) {
         {"page.html", "<!DOCTYPE html><html><head><title>T</title><style>x</style></head><body>" +
                           body + "<p>soup</body></html>"},
         {"page.xhtml", Chapter(body)},
-        {"text.tei", "<?xml version=\"1.0\"?><TEI><teiHeader><title>T</title></teiHeader><text>"
-                     "<body><div><head>H</head><lg><l>one <hi>li</hi>ne</l></lg></div></body>"
-                     "</text></TEI>"},
+        {"text.tei",
+         "<?xml version=\"1.0\"?><TEI><teiHeader><title>T</title></teiHeader><text>"
+         "<body><div><head>H</head><lg><l>one <hi>li</hi>ne</l></lg></div></body>"
+         "</text></TEI>"},
         {"entities.xml", laughs},
     };
     const std::filesystem::path folder(argv[1]);
