@@ -32,8 +32,9 @@ public:
 // A document is read into memory whole, so one larger than this is refused.
 inline constexpr std::uint64_t MOST_DOCUMENT_BYTES = std::uint64_t{1} << 30;
 
-// The text of bytes, a whole file in format (not PlainText). A stop requested through
-// stop raises CReadCancelled between the document's parts (chapters, pages).
+// The text of bytes, a whole file in format; a plain text's is its bytes. A stop
+// requested through stop raises CReadCancelled between the document's parts
+// (chapters, pages).
 CExtractedDocument ExtractDocument(EDocumentFormat format, std::string_view bytes,
                                    const std::stop_token& stop = {});
 
