@@ -3,6 +3,7 @@
 // the same text written plainly, under either rule; hostile files are refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,30 @@ std::string Refusal(EDocumentFormat format, const std::string& bytes) {
     return {};
 }
 
+// zip with every size of size that its headers and data descriptors declare made
+// small: a zip bomb that lies about what it unpacks to.
+std::string Lying(std::string zip, std::uint32_t size) {
+    const auto patch = [&zip, size](std::size_t at) {
+        std::uint32_t declared = 0;
+        for (int b = 3; b >= 0; --b) {
+            declared = declared << 8 | static_cast<unsigned char>(zip[at + b]);
+        }
+        if (declared == size) {
+            zip.replace(at, 4, "\xE8\x03\0\0", 4);  // 1,000
+        }
+    };
+    for (std::size_t at = 0; at + 30 < zip.size(); ++at) {
+        if (zip.compare(at, 4, "PK\x01\x02") == 0) {
+            patch(at + 24);
+        } else if (zip.compare(at, 4, "PK\x03\x04") == 0) {
+            patch(at + 22);
+        } else if (zip.compare(at, 4, "PK\x07\x08") == 0) {
+            patch(at + 12);
+        }
+    }
+    return zip;
+}
+
 TEST(DocumentsTest, HostileFilesAreRefusedWithTheirReason) {
     const std::string zeros(32 * 1024 * 1024, '\0');
     const std::string encryption =
@@ -151,6 +176,10 @@ TEST(DocumentsTest, HostileFilesAreRefusedWithTheirReason) {
          "zip bomb"},
         {"zip bomb, sizes after the data", EDocumentFormat::Docx,
          Zip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", zeros}}, false),
+         "zip bomb"},
+        {"zip bomb that declares a small size", EDocumentFormat::Docx,
+         Lying(Zip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", zeros}}, false),
+               static_cast<std::uint32_t>(zeros.size())),
          "zip bomb"},
         {"encrypted EPUB", EDocumentFormat::Epub,
          Epub("Locked", {"<p>one</p>", "<p>two</p>"}, {{"META-INF/encryption.xml", encryption}}),
