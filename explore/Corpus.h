@@ -89,10 +89,10 @@ public:
     //
     // Reads file, open already, to its end into the text being read, the last, cut under
     // the corpus's rule (and encoding); a document (ReadTextOf) as the UTF-8 text it
-    // holds, raising CDocumentError where it cannot be read. size, when known, is the file's, to
-    // make room for its words at once. watch hears the bytes read so far; a stop requested through
-    // it raises CReadCancelled within 64 KiB. A read error raises CFileException, with
-    // what was read before it counted.
+    // holds, raising CDocumentError where it cannot be read. size, when known, is the
+    // file's, to make room for its words at once. watch hears the bytes read so far; a
+    // stop requested through it raises CReadCancelled within 64 KiB. A read error raises
+    // CFileException, with what was read before it counted.
     void ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                   const CReadWatch& watch = {});
     // The words read from here on are those of the next text, named path. The contexts
