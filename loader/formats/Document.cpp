@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loader/formats/Document.h"
 
+#include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
 #include <cstdint>
@@ -11,8 +12,23 @@
 #include "loader/formats/Pdf.h"
 #include "loader/formats/Tei.h"
 
-CExtractedDocument ExtractDocument(EDocumentFormat format, std::string_view bytes,
-                                   const std::stop_token& stop) {
+namespace {
+
+// The text of a reader, UTF-8 throughout: libxml2's HTML parser can leave a byte of a
+// broken sequence behind, which becomes U+FFFD as a text's would.
+CExtractedDocument InUtf8(CExtractedDocument document) {
+    for (std::string* text : {&document.text, &document.title}) {
+        if (!IsUtf8(*text)) {
+            const icu::UnicodeString decoded = icu::UnicodeString::fromUTF8(*text);
+            text->clear();
+            decoded.toUTF8String(*text);
+        }
+    }
+    return document;
+}
+
+CExtractedDocument Extracted(EDocumentFormat format, std::string_view bytes,
+                             const std::stop_token& stop) {
     switch (format) {
         case EDocumentFormat::Epub:
             return ReadEpub(bytes, stop);
@@ -31,6 +47,13 @@ CExtractedDocument ExtractDocument(EDocumentFormat format, std::string_view byte
             break;
     }
     return {std::string(bytes), {}};
+}
+
+}  // namespace
+
+CExtractedDocument ExtractDocument(EDocumentFormat format, std::string_view bytes,
+                                   const std::stop_token& stop) {
+    return InUtf8(Extracted(format, bytes, stop));
 }
 
 bool IsUtf8(std::string_view bytes) {

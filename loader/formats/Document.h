@@ -32,7 +32,8 @@ public:
 // A document is read into memory whole, so one larger than this is refused.
 inline constexpr std::uint64_t MOST_DOCUMENT_BYTES = std::uint64_t{1} << 30;
 
-// The text of bytes, a whole file in format; a plain text's is its bytes. A stop
+// The text of bytes, a whole file in format, in UTF-8 (a broken sequence that a
+// library left becomes U+FFFD); a plain text's is its bytes, made UTF-8 too. A stop
 // requested through stop raises CReadCancelled between the document's parts
 // (chapters, pages).
 CExtractedDocument ExtractDocument(EDocumentFormat format, std::string_view bytes,

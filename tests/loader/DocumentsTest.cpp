@@ -95,6 +95,15 @@ TEST(DocumentsTest, EachFormatIsToldByItsContentAndGivesTheWordsOfItsPlainText) 
     }
 }
 
+TEST(DocumentsTest, ABrokenSequenceThatTheHtmlParserLeavesBecomesAReplacementCharacter) {
+    // A UTF-8 page whose bytes are not: libxml2 reads on in ISO-8859-1, leaving a byte of
+    // a sequence behind after "&".
+    const CExtractedDocument page =
+        ExtractDocument(EDocumentFormat::Html, "\xEF\xBB\xBF<p>a &\xff\xff\xff b</p>");
+    EXPECT_TRUE(IsUtf8(page.text));
+    EXPECT_EQ(WordsOf(page.text, EWordRule::Bytes), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(DocumentsTest, PlainTextsAndOtherFilesStayPlainTexts) {
     for (const std::string head : {"Hello, world", "", "PK\x03\x04 not a zip", "<p>a fragment</p>",
                                    "%PD", "\xEF\xBB\xBF<b>bold</b>"}) {
