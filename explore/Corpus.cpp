@@ -8,8 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#include "loader/CountingStream.h"
 #include "loader/ReadWords.h"
+#include "loader/formats/Document.h"
 #include "platform/RegularFile.h"
 #include "platform/StdioFile.h"
 
@@ -134,7 +134,6 @@ CCorpus::CCorpus(CReadOptions options, std::string path, ETextOrder order)
 
 void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                        const CReadWatch& watch) {
-    CCountingStream stream(file, watch);
     const bool kept = m_eOrder == ETextOrder::Kept;
     CWordSequence& sequence = m_sequences.back();
     if (kept && size) {
@@ -143,15 +142,18 @@ void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
         // address space, of which a sparse file's size could ask too much.
         sequence.Reserve(std::min<std::uintmax_t>(*size / 4, kMostWordsReserved));
     }
-    // No surface: the words are measured once a page is laid out.
-    ReadIntoTable(
-        stream, m_options.rule, m_words, nullptr,
-        [&](CWordEntry*) {
-            if (kept) {
-                sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
-            }
-        },
-        m_options.encoding);
+    // A document is read as the text it holds; no surface: the words are measured once
+    // a page is laid out.
+    ReadTextOf(file, watch, m_options.encoding, [&](auto& stream, const std::string& encoding) {
+        ReadIntoTable(
+            stream, m_options.rule, m_words, nullptr,
+            [&](CWordEntry*) {
+                if (kept) {
+                    sequence.Add(static_cast<std::uint32_t>(m_words.LastPosition()));
+                }
+            },
+            encoding);
+    });
 }
 
 void CCorpus::BeginText(std::string path) {

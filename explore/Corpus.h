@@ -60,7 +60,8 @@ public:
     // counted too. watch hears how far it has come, out of PROGRESS_END; a stop requested
     // through it ends the building, cancelled, within 64 KiB of input or 64 Ki words.
     // Fails for an empty path, a file that is not a regular file or cannot be opened or
-    // read, too many words, or no memory.
+    // read, a document that cannot be read (CDocumentError's reason), too many words,
+    // or no memory.
     static CBuiltCorpus Read(const std::string& path, const CReadOptions& options,
                              CReadWatch watch = {});
     // Reads the text at path into corpus (a Copy, made on the thread that shows the
@@ -87,10 +88,11 @@ public:
     // Steps of a building, before the corpus is shared; what a step raises passes on.
     //
     // Reads file, open already, to its end into the text being read, the last, cut under
-    // the corpus's rule (and encoding). size, when known, is the file's, to make room
-    // for its words at once. watch hears the bytes read so far; a stop requested through
-    // it raises CReadCancelled within 64 KiB. A read error raises CFileException, with
-    // what was read before it counted.
+    // the corpus's rule (and encoding); a document (ReadTextOf) as the UTF-8 text it
+    // holds, raising CDocumentError where it cannot be read. size, when known, is the
+    // file's, to make room for its words at once. watch hears the bytes read so far; a
+    // stop requested through it raises CReadCancelled within 64 KiB. A read error raises
+    // CFileException, with what was read before it counted.
     void ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                   const CReadWatch& watch = {});
     // The words read from here on are those of the next text, named path. The contexts

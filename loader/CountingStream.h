@@ -9,14 +9,16 @@
 #include "model/ReadWatch.h"
 #include "platform/StdioFile.h"
 
-// Hands on what a text stream reads, at most STOP_EVERY bytes a call, so that a stop
-// is seen within that many bytes, and tells its watch how far it has come.
-class CCountingStream {
+// Hands on what a text stream (a CStdioFile, or any with its Read and ReadBinary)
+// reads, at most STOP_EVERY bytes a call, so that a stop is seen within that many
+// bytes, and tells its watch how far it has come.
+template <class Stream>
+class CCountingStreamOf {
 public:
     static constexpr std::uint64_t REPORT_EVERY = 256 * 1024;
     static constexpr std::size_t STOP_EVERY = 64 * 1024;
 
-    CCountingStream(CStdioFile& file, CReadWatch watch) : m_file(file), m_watch(std::move(watch)) {}
+    CCountingStreamOf(Stream& file, CReadWatch watch) : m_file(file), m_watch(std::move(watch)) {}
 
     std::size_t Read(void* buffer, std::size_t count) {
         Check();
@@ -47,8 +49,10 @@ private:
         return got;
     }
 
-    CStdioFile& m_file;
+    Stream& m_file;
     CReadWatch m_watch;
     std::uint64_t m_nBytes = 0;
     std::uint64_t m_nNextReport = REPORT_EVERY;
 };
+
+using CCountingStream = CCountingStreamOf<CStdioFile>;

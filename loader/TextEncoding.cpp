@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "loader/formats/DocumentFormat.h"
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
 
@@ -60,7 +61,7 @@ bool IsAscii(char byte) {
 }
 
 // The first ENCODING_HEAD_BYTES of the file at path, and whether that is all of it;
-// nothing when it cannot be read.
+// nothing when it cannot be read or is a document.
 std::optional<std::pair<std::string, bool>> FileHead(const std::string& path) {
     CStdioFile file;
     if (!file.Open(path)) {
@@ -72,6 +73,10 @@ std::optional<std::pair<std::string, bool>> FileHead(const std::string& path) {
         head.resize(ReadHead(
             [&file](char* buffer, std::size_t count) { return file.ReadBinary(buffer, count); },
             head.data(), head.size(), whole));
+        // A document is read as the UTF-8 text its reader extracts, not as its bytes.
+        if (DocumentFormatOf(head) != EDocumentFormat::PlainText) {
+            return std::nullopt;
+        }
         return std::pair(std::move(head), whole);
     } catch (const CFileException&) {
         return std::nullopt;

@@ -53,7 +53,8 @@ std::size_t ReadHead(Read&& read, char* buffer, std::size_t step, bool& whole) {
     return got;
 }
 
-// The same for the text in the file at path; empty when it cannot be read.
+// The same for the text in the file at path; empty when it cannot be read, or is a
+// document (DocumentFormatOf), which is read as UTF-8.
 std::string_view FileHeadEncoding(const std::string& path);
 
 // What the reader is told of a text read in encoding, one that HeadEncoding chose:
@@ -65,7 +66,8 @@ std::string NotUtf8Notice(std::string_view encoding);
 inline constexpr char NOT_A_TEXT[] = "This is not a text: it holds NUL bytes";
 // Whether head is no text: it holds NUL bytes and no byte-order mark names UTF-16.
 bool IsNotAText(std::string_view head);
-// The same for the text in the file at path; false when it cannot be read.
+// The same for the text in the file at path; false when it cannot be read, or is a
+// document, whose text is read rather than its bytes.
 bool FileIsNotAText(const std::string& path);
 
 // Why the byte rule, which keeps to A to Z, misreads a text that begins with head, as
@@ -75,5 +77,6 @@ bool FileIsNotAText(const std::string& path);
 // letters read such a text. A head that IsNotAText is no text
 // for either rule: empty.
 std::string ByteRuleMisreads(std::string_view head, bool whole);
-// The same for the text in the file at path; empty when it cannot be read.
+// The same for the text in the file at path; empty when it cannot be read, or is a
+// document.
 std::string FileByteRuleMisreads(const std::string& path);

@@ -101,6 +101,13 @@ std::size_t CStdioFile::ReadBinary(void* buffer, std::size_t count) {
     return got;
 }
 
+std::string_view CStdioFile::PeekHead() {
+    if (m_nEnd == 0 && !m_bEnded) {
+        Refill();
+    }
+    return {reinterpret_cast<const char*>(m_buffer.data()) + m_nPos, m_nEnd - m_nPos};
+}
+
 void CStdioFile::EndText() {
     // Nothing after the end is read, buffered or not.
     m_bEnded = true;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A regular file read as a text stream: a CR LF pair arrives as one LF, and a byte
@@ -33,6 +34,12 @@ public:
     // Reads up to count bytes as they are in the file, untranslated and with no end
     // at 0x1A, for a text that is decoded afterwards. Not mixed with Read on one file.
     std::size_t ReadBinary(void* buffer, std::size_t count);
+
+    // The file's first bytes as they are on disk, up to a buffer's worth (fewer at its
+    // end, or from a pipe that has given no more yet), with nothing taken: reading
+    // starts from the first byte still. Valid until the next read. Raises
+    // CFileException on a read error.
+    std::string_view PeekHead();
 
     void Close();
 

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-svg-dev libqt6svg6 libicu-dev
+    libarchive-dev libxml2-dev libpoppler-cpp-dev
     fonts-liberation2 fonts-noto-core fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     dpkg-dev file

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "loader/formats/Document.h"
 #include "platform/FileException.h"
 #include "platform/StdioFile.h"
 #include "words/ProgressLine.h"
@@ -62,6 +63,8 @@ void ReadText(const std::string& path, CCorpus& corpus, std::ostream* terminal) 
     } catch (const CFileException& error) {
         throw CWordsError("cannot read " + DescribeText(path) + ": " +
                           std::strerror(error.m_lOsError));
+    } catch (const CDocumentError& error) {
+        throw CWordsError("cannot read " + DescribeText(path) + ": " + error.what());
     }
 }
 

@@ -19,6 +19,7 @@
 #include "explore/Exploration.h"
 #include "loader/TextEncoding.h"
 #include "model/ProbabilityRows.h"
+#include "support/Books.h"
 #include "support/Encoded.h"
 #include "support/FakeWindow.h"
 #include "support/GeneratedText.h"
@@ -720,3 +721,30 @@ TEST_F(WordsProgramTest, WalksAfterLongerContextsFollowTheReferenceAndItsFallbac
 }
 
 }  // namespace
+
+TEST_F(WordsProgramTest, ReadsADocumentAsTheTextItHolds) {
+    const std::vector<std::string> paragraphs = {"The ferry crossed at dawn,",
+                                                 "and the caf\u00e9 lamp swung at dawn."};
+    const TempFile plain(paragraphs[0] + "\n" + paragraphs[1] + "\n");
+    const TempFile epub(
+        Epub("Dawn", {"<p>" + paragraphs[0] + "</p>", "<h2>" + paragraphs[1] + "</h2>"}));
+    for (const bool unicode : {false, true}) {
+        const auto run = [unicode](const TempFile& file) {
+            return unicode ? RunProgram({"--unicode", "--pairs", file.Path()})
+                           : RunProgram({"--pairs", file.Path()});
+        };
+        const ProgramRun fromPlain = run(plain);
+        const ProgramRun fromEpub = run(epub);
+        EXPECT_EQ(fromEpub.status, 0);
+        EXPECT_EQ(fromEpub.out, fromPlain.out);
+        EXPECT_NE(fromEpub.out.find("ferry\tcrossed\t1"), std::string::npos) << fromEpub.out;
+        EXPECT_EQ(fromEpub.err, "") << "no hint on the archive's bytes";
+    }
+    const TempFile truncated(Epub("Dawn", {"<p>" + paragraphs[0] + "</p>"}).substr(0, 300));
+    const ProgramRun refused = RunProgram({truncated.Path()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_THAT(refused.err,
+                ::testing::StartsWith("pelmarshuffle-words: cannot read '" + truncated.Path() +
+                                      "': it is a damaged or truncated archive"));
+}
