@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "loader/CountingStream.h"
+#include "loader/GutenbergText.h"
 #include "loader/ReadWords.h"
 #include "platform/RegularFile.h"
 #include "platform/StdioFile.h"
@@ -117,6 +118,7 @@ CBuiltCorpus CCorpus::KeepFirstText(CFirstText first, int context, CReadWatch wa
             }
         });
         corpus->m_sequences.front() = std::move(first.sequence);
+        corpus->m_bBetweenMarks = first.betweenMarks;
         corpus->CountContextsFrom(context, 0, watch);
         return {std::move(corpus), {}, nullptr};
     });
@@ -134,7 +136,8 @@ CCorpus::CCorpus(CReadOptions options, std::string path, ETextOrder order)
 
 void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                        const CReadWatch& watch) {
-    CCountingStream stream(file, watch);
+    CCountingStream counted(file, watch);
+    CGutenbergText stream(counted, m_options.whole);
     const bool kept = m_eOrder == ETextOrder::Kept;
     CWordSequence& sequence = m_sequences.back();
     if (kept && size) {
@@ -152,6 +155,9 @@ void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
             }
         },
         m_options.encoding);
+    if (m_sequences.size() == 1) {
+        m_bBetweenMarks = stream.Cut();
+    }
 }
 
 void CCorpus::BeginText(std::string path) {
@@ -210,11 +216,12 @@ std::unique_ptr<CCorpus> CCorpus::Copy() const {
     copy->m_sequences = m_sequences;
     copy->m_paths = m_paths;
     copy->m_contexts = m_contexts;
+    copy->m_bBetweenMarks = m_bBetweenMarks;
     return copy;
 }
 
 CFirstText CCorpus::FirstText() const {
-    CFirstText first{m_options, Path(), {}, Sequence()};
+    CFirstText first{m_options, Path(), {}, Sequence(), m_bBetweenMarks};
     first.entryTexts.reserve(m_words.Entries().size());
     for (const auto& entry : m_words.Entries()) {
         first.entryTexts.emplace_back(entry->Text());

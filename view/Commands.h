@@ -55,6 +55,7 @@ inline constexpr unsigned ID_PAGE_FORWARD = 32846;
 // ID_RECENT_TEXT_FIRST on.
 inline constexpr unsigned ID_RECENT_TEXT_FIRST = 32847;
 inline constexpr unsigned ID_VIEW_WHOLE_LINES = 32857;
+inline constexpr unsigned ID_VIEW_WHOLE_FILE = 32858;
 
 // How a key reaches its command.
 enum class EKeyRoute {
