@@ -18,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/Encoded.h"
 #include "support/ModalScript.h"
+#include "view/TextNotices.h"
 
 namespace {
 
@@ -87,6 +88,60 @@ TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
                      }),
               0);
     EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "0");
+}
+
+TEST_F(ReadSettingsTest, WholeFileFromTheMenuReadsTheTextAgainAndIsRememberedAcrossARestart) {
+    WriteFile("Pelmar.txt",
+              "Produced by volunteers\r\n"
+              "*** START OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\n"
+              "Emma Woodhouse\r\n"
+              "*** END OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\n"
+              "Licence\r\n");
+    const std::vector<std::string> between = {"emma", "woodhouse"};
+    // The words, each once, in the order they first come.
+    const std::vector<std::string> whole = {"produced",  "by",      "volunteers", "start", "of",
+                                            "the",       "project", "gutenberg",  "ebook", "emma",
+                                            "woodhouse", "end",     "licence"};
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+              "PelmarShuffle")
+        .remove("Settings/WholeFile");
+    const auto toggle = [](bool checkedBefore) {
+        return [checkedBefore](QWidget& shown) {
+            auto* menu = qobject_cast<QMenu*>(&shown);
+            ASSERT_NE(menu, nullptr);
+            QAction* wholeFile = ActionNamed(*menu, "Whole &File");
+            ASSERT_NE(wholeFile, nullptr);
+            EXPECT_TRUE(wholeFile->isCheckable());
+            EXPECT_EQ(wholeFile->isChecked(), checkedBefore);
+            wholeFile->trigger();
+            menu->close();
+        };
+    };
+    for (const bool wholeBefore : {false, true}) {
+        SCOPED_TRACE(wholeBefore ? "whole before" : "between before");
+        ModalScript script({toggle(wholeBefore)});
+        CPelmarShuffleApp app({}, {});
+        EXPECT_EQ(RunApp(app,
+                         [&](CMainFrame& frame) {
+                             EXPECT_EQ(Texts(frame), wholeBefore ? whole : between);
+                             EXPECT_EQ(ViewOf(frame).Notice(),
+                                       wholeBefore ? QString() : QString(BETWEEN_MARKS_NOTICE));
+                             RightClick(frame);
+                             EXPECT_TRUE(script.Done());
+                             WaitForLoad(ViewOf(frame));
+                             EXPECT_EQ(Texts(frame), wholeBefore ? between : whole);
+                             EXPECT_EQ(ViewOf(frame).WholeFile(), !wholeBefore);
+                             EXPECT_EQ(ViewOf(frame).Notice(),
+                                       wholeBefore ? QString(BETWEEN_MARKS_NOTICE) : QString());
+                             EXPECT_EQ(SettingsValue("Settings/WholeFile"),
+                                       wholeBefore ? "0" : "1");
+                         }),
+                  0);
+    }
+    // --whole reads everything for its run alone.
+    CPelmarShuffleApp app({}, {}, false, false, {}, 0, true);
+    EXPECT_EQ(RunApp(app, [&](CMainFrame& frame) { EXPECT_EQ(Texts(frame), whole); }), 0);
+    EXPECT_EQ(SettingsValue("Settings/WholeFile"), "0");
 }
 
 // An encoding chosen belongs to its file: any other text opens as its head tells, and
