@@ -104,12 +104,6 @@ bool IsPlainEnd(std::string_view text) {
 }  // namespace
 
 EGutenbergMark GutenbergMark(std::string_view line) {
-    // Nearly every line is told by its first byte: a mark begins with a star, with
-    // "End" or with a byte-order mark.
-    const auto first = std::ranges::find_if_not(line, IsBlank);
-    if (first == line.end() || (*first != '*' && Upper(*first) != 'E' && *first != '\xEF')) {
-        return EGutenbergMark::None;
-    }
     if (IsStarred(line, "START") || IsOldStart(line)) {
         return EGutenbergMark::Start;
     }

@@ -16,3 +16,10 @@ enum class EGutenbergMark { None, Start, End };
 // "End of the Project Gutenberg EBook" (without "the"; any of the book's words) or
 // "End of Project Gutenberg's". A mark within a line of other words is none.
 EGutenbergMark GutenbergMark(std::string_view line);
+
+// False for a line whose first byte is first when it can be no mark: a mark begins with
+// a blank, a star, "End" or a UTF-8 byte-order mark.
+constexpr bool MayBeGutenbergMark(unsigned char first) {
+    return first == '*' || first == 'E' || first == 'e' || first == ' ' || first == '\t' ||
+           first == '\r' || first == '\n' || first == '\f' || first == '\v' || first == 0xEF;
+}

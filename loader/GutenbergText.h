@@ -93,6 +93,11 @@ private:
         return m_bStreamEnded ? m_nEnd : std::string_view::npos;
     }
     EGutenbergMark MarkOf(std::size_t from, std::size_t end) const {
+        // Told by its first byte, most lines are no mark (MayBeGutenbergMark) at the cost
+        // of no call.
+        if (!MayBeGutenbergMark(static_cast<unsigned char>(m_buffer[from]))) {
+            return EGutenbergMark::None;
+        }
         return GutenbergMark(std::string_view(m_buffer.data() + from, end - from));
     }
 

@@ -113,7 +113,8 @@ TEST(GutenbergTextTest, ATextIsReadBetweenItsMarksInBlocksOfAnySize) {
         {"Header\r\n" + std::string(kStart) + "\r\n" + crlfBody + std::string(kEnd) + "\r\n" +
              licence,
          crlfBody, true},
-        {header + oldStart + '\n' + body + "End of the Project Gutenberg Etext of Emma\n" + licence,
+        {header + oldStart + '\n' + body + "  End of the Project Gutenberg Etext of Emma\n" +
+             licence,
          body, true},
         // Without an end mark the text runs to its end; a start mark alone ends it.
         {header + std::string(kStart) + '\n' + body, body, true},
