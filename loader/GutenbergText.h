@@ -13,8 +13,8 @@
 // within the text's first this many bytes. Project Gutenberg's headers take a few
 // hundred lines; what is read is held back until the mark is found or this is reached.
 inline constexpr std::size_t GUTENBERG_START_WITHIN = 1 << 20;
-// The longest line after the start that is looked at as an end mark; a longer one is
-// handed on as it comes.
+// The longest line after the start, its line end included, that may be an end mark; a
+// longer one is handed on as it comes.
 inline constexpr std::size_t GUTENBERG_MARK_MOST = 4096;
 
 // A text stream read between Project Gutenberg's marks (GutenbergMarks.h): where a
@@ -137,7 +137,8 @@ private:
                 }
                 return;
             }
-            if (!m_bLongLine && MarkOf(m_nChecked, end) == EGutenbergMark::End) {
+            if (!m_bLongLine && end - m_nChecked <= GUTENBERG_MARK_MOST &&
+                MarkOf(m_nChecked, end) == EGutenbergMark::End) {
                 m_ePart = EPart::Ended;
                 return;
             }

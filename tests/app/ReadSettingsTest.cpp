@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,20 @@ protected:
         const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
         return SettingsValue("Encodings/" + QString::fromLatin1(canonical.toPercentEncoding()));
     }
+    // A step of a modal script: in the menu shown, the check item named item, checked
+    // or not as checkedBefore says, is chosen.
+    static std::function<void(QWidget&)> Toggle(const QString& item, bool checkedBefore) {
+        return [item, checkedBefore](QWidget& shown) {
+            auto* menu = qobject_cast<QMenu*>(&shown);
+            ASSERT_NE(menu, nullptr);
+            QAction* action = ActionNamed(*menu, item);
+            ASSERT_NE(action, nullptr);
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_EQ(action->isChecked(), checkedBefore);
+            action->trigger();
+            menu->close();
+        };
+    }
 };
 
 TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
@@ -37,16 +52,7 @@ TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
               "PelmarShuffle")
         .remove("Settings/UnicodeLetters");
     const auto toggle = [](bool checkedBefore) {
-        return [checkedBefore](QWidget& shown) {
-            auto* menu = qobject_cast<QMenu*>(&shown);
-            ASSERT_NE(menu, nullptr);
-            QAction* unicode = ActionNamed(*menu, "&Unicode Letters");
-            ASSERT_NE(unicode, nullptr);
-            EXPECT_TRUE(unicode->isCheckable());
-            EXPECT_EQ(unicode->isChecked(), checkedBefore);
-            unicode->trigger();
-            menu->close();
-        };
+        return Toggle("&Unicode Letters", checkedBefore);
     };
     {
         ModalScript script({toggle(false)});
@@ -105,21 +111,9 @@ TEST_F(ReadSettingsTest, WholeFileFromTheMenuReadsTheTextAgainAndIsRememberedAcr
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
               "PelmarShuffle")
         .remove("Settings/WholeFile");
-    const auto toggle = [](bool checkedBefore) {
-        return [checkedBefore](QWidget& shown) {
-            auto* menu = qobject_cast<QMenu*>(&shown);
-            ASSERT_NE(menu, nullptr);
-            QAction* wholeFile = ActionNamed(*menu, "Whole &File");
-            ASSERT_NE(wholeFile, nullptr);
-            EXPECT_TRUE(wholeFile->isCheckable());
-            EXPECT_EQ(wholeFile->isChecked(), checkedBefore);
-            wholeFile->trigger();
-            menu->close();
-        };
-    };
     for (const bool wholeBefore : {false, true}) {
         SCOPED_TRACE(wholeBefore ? "whole before" : "between before");
-        ModalScript script({toggle(wholeBefore)});
+        ModalScript script({Toggle("Whole &File", wholeBefore)});
         CPelmarShuffleApp app({}, {});
         EXPECT_EQ(RunApp(app,
                          [&](CMainFrame& frame) {
