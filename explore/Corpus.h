@@ -88,10 +88,11 @@ public:
     // Steps of a building, before the corpus is shared; what a step raises passes on.
     //
     // Reads file, open already, to its end into the text being read, the last, cut under
-    // the corpus's rule (and encoding), between Project Gutenberg's marks unless read whole. size,
-    // when known, is the file's, to make room for its words at once. watch hears the bytes read so
-    // far; a stop requested through it raises CReadCancelled within 64 KiB. A read error raises
-    // CFileException, with what was read before it counted.
+    // the corpus's rule (and encoding), between Project Gutenberg's marks unless read
+    // whole. size, when known, is the file's, to make room for its words at once. watch
+    // hears the bytes read so far; a stop requested through it raises CReadCancelled
+    // within 64 KiB. A read error raises CFileException, with what was read before it
+    // counted.
     void ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                   const CReadWatch& watch = {});
     // The words read from here on are those of the next text, named path. The contexts

@@ -388,8 +388,7 @@ std::span<const CKeyRow> KeyRows() {
         {"Escape", "Leave full screen; else close the program", {ID_VIEW_ESCAPE}, false},
         {"Right button, %1, Menu",
          "The menu: open texts, recent texts, add texts, Unicode letters, whole files, "
-         "context, pages, "
-         "find, words and contexts, probabilities, save picture, keys, about",
+         "context, pages, find, words and contexts, probabilities, save picture, keys, about",
          {ID_VIEW_MENU},
          true},
         {{},
