@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads each input between Project Gutenberg's marks, in blocks and calls of mixed sizes
 // and as either stream, and holds what arrives against the plain reading.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,27 +10,7 @@
 #include "FuzzTarget.h"
 #include "PlainText.h"
 #include "loader/GutenbergText.h"
-
-namespace {
-
-// Bytes in memory, handed out at most `most` a call.
-class CPieces {
-public:
-    CPieces(std::string_view bytes, std::size_t most) : m_bytes(bytes), m_nMost(most) {}
-    std::size_t Read(void* buffer, std::size_t count) {
-        const std::size_t got = std::min({count, m_nMost, m_bytes.size()});
-        std::memcpy(buffer, m_bytes.data(), got);
-        m_bytes.remove_prefix(got);
-        return got;
-    }
-    std::size_t ReadBinary(void* buffer, std::size_t count) { return Read(buffer, count); }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_nMost;
-};
-
-}  // namespace
+#include "support/TextPieces.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The plain reading knows nothing of how far the start mark is looked for.
@@ -43,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr std::size_t kSizes[] = {1, 2, 3, 7, 16, 255, 4096, 65536};
     std::uint32_t pick = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    CPieces pieces(bytes, kSizes[pick % std::size(kSizes)]);
+    CTextPieces pieces(bytes, kSizes[pick % std::size(kSizes)]);
     CGutenbergText stream(pieces, false, kSizes[(pick >> 3) % std::size(kSizes)]);
     const bool binary = (pick & 0x80) != 0;
     std::string read;

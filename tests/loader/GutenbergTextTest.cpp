@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "loader/GutenbergMarks.h"
+#include "support/TextPieces.h"
 
 namespace {
 
@@ -58,23 +57,6 @@ TEST(GutenbergMarksTest, EachSpellingOfTheMarksIsAWholeLineInAnyCase) {
         EXPECT_EQ(GutenbergMark(line), mark) << line;
     }
 }
-
-// A text handed out as a file would be, in pieces of at most `most` bytes a call.
-class CTextPieces {
-public:
-    CTextPieces(std::string_view text, std::size_t most) : m_text(text), m_nMost(most) {}
-    std::size_t Read(void* buffer, std::size_t count) {
-        const std::size_t given = std::min({count, m_nMost, m_text.size()});
-        std::memcpy(buffer, m_text.data(), given);
-        m_text.remove_prefix(given);
-        return given;
-    }
-    std::size_t ReadBinary(void* buffer, std::size_t count) { return Read(buffer, count); }
-
-private:
-    std::string_view m_text;
-    std::size_t m_nMost;
-};
 
 // text read through a Gutenberg stream of block bytes at a time, asked for `ask` bytes a
 // call; cut tells whether it was cut.
