@@ -67,10 +67,10 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--text TEXT]\n"
-           "                     [FILE]\n"
-           "   or: pelmarshuffle [--unicode] [--encoding NAME] [--context N] --explore\n"
-           "                     [TEXT]\n"
+    return "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--whole]\n"
+           "                     [--text TEXT] [FILE]\n"
+           "   or: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--whole]\n"
+           "                     --explore [TEXT]\n"
            "Shows the first 440 words of a text in a window, each sized by how often it\n"
            "occurs. While the pointer rests on a word, its neighbours are drawn again and\n"
            "again from the words that stood before and after it in the text.\n"
@@ -87,6 +87,9 @@ std::string Usage() {
            "  --context N   draw each neighbour from the N words (1, 2 or 3) that the\n"
            "                hovered word makes with the words shown beside it, as far as\n"
            "                the text had them (default: the menu's last choice, else 1)\n"
+           "  --whole       read the whole text: without it, a Project Gutenberg book is\n"
+           "                read between its start and end lines, without its header\n"
+           "                and licence (default: the menu's Whole File)\n"
            "  FILE          open FILE as the program's document, which is always empty\n"
            "  --explore     read FILE, when one is given, as the text instead (the\n"
            "                desktop entry's form: with no FILE, the text is as above)\n"

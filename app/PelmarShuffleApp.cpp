@@ -10,13 +10,14 @@
 
 CPelmarShuffleApp::CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
                                      bool unicodeLetters, bool tellTextFailure,
-                                     std::string encoding, int context)
+                                     std::string encoding, int context, bool wholeFile)
     : CWinApp("PelmarShuffle"),
       m_strDocumentFile(std::move(documentFile)),
       m_bUnicodeLetters(unicodeLetters),
       m_bTellTextFailure(tellTextFailure),
       m_strEncoding(std::move(encoding)),
-      m_nContext(context) {
+      m_nContext(context),
+      m_bWholeFile(wholeFile) {
     if (textFile) {
         m_givenText = CGivenText{std::move(*textFile), {}};
     }
@@ -49,14 +50,17 @@ bool CPelmarShuffleApp::InitInstance() {
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         MainFrameResources(), [] { return std::make_unique<CPelmarShuffleDoc>(); },
         [] { return std::make_unique<CMainFrame>(); },
-        [given, unicode = m_bUnicodeLetters, encoding = m_strEncoding,
-         context = m_nContext](QWidget* parent) {
+        [given, unicode = m_bUnicodeLetters, encoding = m_strEncoding, context = m_nContext,
+         whole = m_bWholeFile](QWidget* parent) {
             auto* view = new CPelmarShuffleView(parent, given);
             if (unicode) {
                 view->SetWordRule(EWordRule::Unicode);
             }
             view->SetEncoding(encoding);
             view->SetContextWords(context);
+            if (whole) {
+                view->SetWholeFile(true);
+            }
             return view;
         }));
     if (!ProcessShellCommand(m_strDocumentFile)) {

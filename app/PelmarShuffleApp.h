@@ -17,10 +17,12 @@ public:
     // tells a textFile that cannot be loaded in a message box too, for a text handed
     // over by a file manager, whose user sees no standard error; encoding, one of the
     // known ones, is the one Unicode letters read the text in, whatever the settings say;
-    // context (1 to 3, 0: the remembered one) the words of context neighbours come from.
+    // context (1 to 3, 0: the remembered one) the words of context neighbours come from;
+    // wholeFile reads the texts whole, Project Gutenberg's wrapping too, whatever the
+    // settings say.
     CPelmarShuffleApp(std::optional<std::string> textFile, QString documentFile,
                       bool unicodeLetters = false, bool tellTextFailure = false,
-                      std::string encoding = {}, int context = 0);
+                      std::string encoding = {}, int context = 0, bool wholeFile = false);
 
     bool OnCmdMsg(unsigned id) override;
 
@@ -42,4 +44,5 @@ private:
     bool m_bTellTextFailure;
     std::string m_strEncoding;
     int m_nContext;
+    bool m_bWholeFile;
 };

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     // Without --context, 0 leaves the remembered one in force.
     CPelmarShuffleApp app(line.textFile, QString::fromLocal8Bit(line.documentFile),
                           read.rule == EWordRule::Unicode, line.explore, read.encoding,
-                          line.read.contextGiven ? read.context : 0);
+                          line.read.contextGiven ? read.context : 0, read.whole);
     const int status = app.Run();
     if (const std::string failure = app.TextFailure(); !failure.empty()) {
         std::cerr << "pelmarshuffle: cannot load '" << *line.textFile << "': " << failure << '\n';

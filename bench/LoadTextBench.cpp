@@ -21,14 +21,27 @@ namespace {
 
 constexpr std::size_t kVocabulary = 50'000;
 
+// Project Gutenberg's wrapping as a book has it: a header ending in the start line, and
+// the end line with the licence after it.
+constexpr std::string_view kGutenbergHeader =
+    "The Project Gutenberg eBook of A Generated Text\r\n\r\nTitle: A Generated Text\r\n\r\n"
+    "Release date: January 1, 2027 [eBook #99999]\r\n\r\n"
+    "*** START OF THE PROJECT GUTENBERG EBOOK A GENERATED TEXT ***\r\n";
+constexpr std::string_view kGutenbergEnd =
+    "\r\n*** END OF THE PROJECT GUTENBERG EBOOK A GENERATED TEXT ***\r\n";
+
 // A generated text file of at least the given words and bytes, written in pieces
-// so that the benchmark never holds it whole.
+// so that the benchmark never holds it whole; wrapped as a Project Gutenberg book when
+// asked, its words then those between the marks.
 class GeneratedFile {
 public:
     GeneratedFile(const std::string& name, std::int64_t minWords, std::int64_t minBytes,
-                  std::uint32_t seed = 20261217)
+                  std::uint32_t seed = 20261217, bool gutenberg = false)
         : m_path(std::filesystem::temp_directory_path() / name) {
         std::ofstream out(m_path, std::ios::binary);
+        if (gutenberg) {
+            out << kGutenbergHeader;
+        }
         CZipfText text(kVocabulary, 0.7, seed);
         std::string chunk;
         std::int64_t written = 0;
@@ -43,6 +56,13 @@ public:
             }
         }
         out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (gutenberg) {
+            out << kGutenbergEnd;
+            for (int section = 0; section < 350; ++section) {
+                out << "Section " << section
+                    << ". General terms of use and redistributing Project Gutenberg works\r\n";
+            }
+        }
     }
     // The words in this order, separated by spaces.
     GeneratedFile(const std::string& name, const std::vector<std::string>& words)
@@ -67,12 +87,18 @@ private:
 };
 
 // 0: a text of a million words; 1: one of 100 MB; 2: another million words, of another
-// vocabulary.
+// vocabulary; 3: the million words of 0 as a Project Gutenberg book, read between its
+// marks; 4: the 100 MB of 1 so.
 const GeneratedFile& File(std::int64_t which) {
     static const GeneratedFile small("pelmar-bench-1M-words.txt", 1'000'000, 0);
     static const GeneratedFile large("pelmar-bench-100MB.txt", 0, 100'000'000);
     static const GeneratedFile other("pelmar-bench-1M-other-words.txt", 1'000'000, 0, 2027);
-    return which == 0 ? small : which == 1 ? large : other;
+    static const GeneratedFile book("pelmar-bench-1M-words-gutenberg.txt", 1'000'000, 0, 20261217,
+                                    true);
+    static const GeneratedFile largeBook("pelmar-bench-100MB-gutenberg.txt", 0, 100'000'000,
+                                         20261217, true);
+    const GeneratedFile* files[] = {&small, &large, &other, &book, &largeBook};
+    return *files[which];
 }
 
 void Report(benchmark::State& state, const GeneratedFile& file) {
@@ -181,7 +207,7 @@ void BM_AddText(benchmark::State& state) {
 
 BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadText)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddText)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDistinctWords)
     ->ArgsProduct({{0, 1}, {100'000, 1'000'000}})

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "loader/GutenbergText.h"
 #include "loader/ReadWords.h"
 #include "loader/formats/Document.h"
 #include "platform/RegularFile.h"
@@ -117,6 +118,7 @@ CBuiltCorpus CCorpus::KeepFirstText(CFirstText first, int context, CReadWatch wa
             }
         });
         corpus->m_sequences.front() = std::move(first.sequence);
+        corpus->m_bBetweenMarks = first.betweenMarks;
         corpus->CountContextsFrom(context, 0, watch);
         return {std::move(corpus), {}, nullptr};
     });
@@ -142,9 +144,10 @@ void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
         // address space, of which a sparse file's size could ask too much.
         sequence.Reserve(std::min<std::uintmax_t>(*size / 4, kMostWordsReserved));
     }
-    // A document is read as the text it holds; no surface: the words are measured once
-    // a page is laid out.
-    ReadTextOf(file, watch, m_options.encoding, [&](auto& stream, const std::string& encoding) {
+    // A document is read as the text it holds, a Project Gutenberg book between its
+    // marks; no surface: the words are measured once a page is laid out.
+    ReadTextOf(file, watch, m_options.encoding, [&](auto& text, const std::string& encoding) {
+        CGutenbergText stream(text, m_options.whole);
         ReadIntoTable(
             stream, m_options.rule, m_words, nullptr,
             [&](CWordEntry*) {
@@ -153,6 +156,9 @@ void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                 }
             },
             encoding);
+        if (m_sequences.size() == 1) {
+            m_bBetweenMarks = stream.Cut();
+        }
     });
 }
 
@@ -212,11 +218,12 @@ std::unique_ptr<CCorpus> CCorpus::Copy() const {
     copy->m_sequences = m_sequences;
     copy->m_paths = m_paths;
     copy->m_contexts = m_contexts;
+    copy->m_bBetweenMarks = m_bBetweenMarks;
     return copy;
 }
 
 CFirstText CCorpus::FirstText() const {
-    CFirstText first{m_options, Path(), {}, Sequence()};
+    CFirstText first{m_options, Path(), {}, Sequence(), m_bBetweenMarks};
     first.entryTexts.reserve(m_words.Entries().size());
     for (const auto& entry : m_words.Entries()) {
         first.entryTexts.emplace_back(entry->Text());

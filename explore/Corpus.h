@@ -47,6 +47,7 @@ struct CFirstText {
     std::string path;
     std::vector<std::string> entryTexts;  // the table's words, in entry order
     CWordSequence sequence;               // the text's words, as entry positions
+    bool betweenMarks = false;            // as CCorpus::BetweenMarks
 };
 
 // What was read: the word table of one or more texts, each text's words in order and
@@ -89,10 +90,11 @@ public:
     //
     // Reads file, open already, to its end into the text being read, the last, cut under
     // the corpus's rule (and encoding); a document (ReadTextOf) as the UTF-8 text it
-    // holds, raising CDocumentError where it cannot be read. size, when known, is the
-    // file's, to make room for its words at once. watch hears the bytes read so far; a
-    // stop requested through it raises CReadCancelled within 64 KiB. A read error raises
-    // CFileException, with what was read before it counted.
+    // holds, raising CDocumentError where it cannot be read; either between Project
+    // Gutenberg's marks unless read whole. size, when known, is the file's, to make room
+    // for its words at once. watch hears the bytes read so far; a stop requested through
+    // it raises CReadCancelled within 64 KiB. A read error raises CFileException, with
+    // what was read before it counted.
     void ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                   const CReadWatch& watch = {});
     // The words read from here on are those of the next text, named path. The contexts
@@ -134,6 +136,9 @@ public:
     // A text read alone that has no words under the byte rule and has words under
     // Unicode letters.
     bool OfferUnicode() const { return m_bOfferUnicode; }
+    // Whether the first text was read between Project Gutenberg's start and end marks,
+    // what stood outside them left out.
+    bool BetweenMarks() const { return m_bBetweenMarks; }
 
 private:
     // The words of every text together.
@@ -149,4 +154,5 @@ private:
     CReadOptions m_options;
     ETextOrder m_eOrder;
     bool m_bOfferUnicode = false;
+    bool m_bBetweenMarks = false;
 };

@@ -29,6 +29,10 @@ void ReadEncoding(std::string_view name, CReadOptionArgs& given) {
     given.options.rule = EWordRule::Unicode;
 }
 
+void ReadWhole(std::string_view /*value*/, CReadOptionArgs& given) {
+    given.options.whole = true;
+}
+
 static_assert(MAX_CONTEXT_WORDS == 3, "the messages below name the contexts");
 
 void ReadContext(std::string_view words, CReadOptionArgs& given) {
@@ -44,6 +48,7 @@ constexpr CSharedOption kSharedOptions[] = {
     {"--unicode", {}, ReadUnicode},
     {"--encoding", "the name of an encoding", ReadEncoding},
     {"--context", "a number of words: 1, 2 or 3", ReadContext},
+    {"--whole", {}, ReadWhole},
 };
 
 constexpr std::size_t kUsageWidth = 80;

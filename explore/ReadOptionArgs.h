@@ -10,8 +10,8 @@
 #include "explore/ReadOptions.h"
 
 // What the options that both programs take for how a text is read asked for:
-// --unicode, --encoding NAME and --context N. They are read here alone, so that both
-// programs accept the same values and say the same of a wrong one.
+// --unicode, --encoding NAME, --context N and --whole. They are read here alone, so
+// that both programs accept the same values and say the same of a wrong one.
 struct CReadOptionArgs {
     // As the options gave it, the defaults elsewhere. --encoding turns Unicode letters
     // on: only they read a text through an encoding.

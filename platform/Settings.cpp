@@ -123,6 +123,14 @@ void CSettings::SetUnicodeLetters(bool on) {
     Write(kSettings + "UnicodeLetters", on ? 1 : 0);
 }
 
+bool CSettings::WholeFile() const {
+    return Int(kSettings + "WholeFile", 0) != 0;
+}
+
+void CSettings::SetWholeFile(bool on) {
+    Write(kSettings + "WholeFile", on ? 1 : 0);
+}
+
 std::string CSettings::EncodingOf(std::string_view path) const {
     return m_pProfile != nullptr ? m_pProfile->value(EncodingKey(path)).toString().toStdString()
                                  : std::string();

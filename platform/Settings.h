@@ -51,6 +51,9 @@ public:
     // Whether Unicode letters cut the texts into words: off.
     bool UnicodeLetters() const;
     void SetUnicodeLetters(bool on);
+    // Whether a text is read whole, Project Gutenberg's header and licence too: off.
+    bool WholeFile() const;
+    void SetWholeFile(bool on);
     // The encoding chosen for the file at path, as it was written: empty. Setting it
     // empty forgets the choice.
     std::string EncodingOf(std::string_view path) const;

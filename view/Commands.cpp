@@ -72,6 +72,11 @@ std::span<const CCommand> Commands() {
                  [](const CPelmarShuffleView& view) {
                      return view.WordRule() == EWordRule::Unicode;
                  }},
+            {.id = ID_VIEW_WHOLE_FILE,
+             .label = "Whole &File",
+             .run =
+                 [](CPelmarShuffleView& view) { view.m_session.ToggleWhole(*view.m_pExploration); },
+             .checked = [](const CPelmarShuffleView& view) { return view.WholeFile(); }},
         };
 
         // Recent Texts follows Open Text.
@@ -394,8 +399,9 @@ std::span<const CKeyRow> KeyRows() {
          false},
         {"Escape", "Leave full screen; else close the program", {ID_VIEW_ESCAPE}, false},
         {"Right button, %1, Menu",
-         "The menu: open texts, recent texts, add texts, Unicode letters, context, pages, "
-         "find, words and contexts, journal, probabilities, save picture, keys, about",
+         "The menu: open texts, recent texts, add texts, Unicode letters, whole files, "
+         "context, pages, find, words and contexts, journal, probabilities, save picture, keys, "
+         "about",
          {ID_VIEW_MENU},
          true},
         {{},

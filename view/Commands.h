@@ -57,6 +57,7 @@ inline constexpr unsigned ID_RECENT_TEXT_FIRST = 32847;
 inline constexpr unsigned ID_VIEW_WHOLE_LINES = 32857;
 inline constexpr unsigned ID_JOURNAL_KEEP = 32858;
 inline constexpr unsigned ID_VIEW_JOURNAL = 32859;
+inline constexpr unsigned ID_VIEW_WHOLE_FILE = 32860;
 
 // How a key reaches its command.
 enum class EKeyRoute {

@@ -68,6 +68,9 @@ public:
     // turn Unicode letters on, never off, and fill what nobody set.
     void SetWordRule(EWordRule rule) { m_session.SetRule(rule); }
     EWordRule WordRule() const { return m_session.Next().rule; }
+    // Whether texts are read whole, Project Gutenberg's wrapping too.
+    void SetWholeFile(bool whole) { m_session.SetWhole(whole); }
+    bool WholeFile() const { return m_session.Next().whole; }
     void SetEncoding(std::string encoding) { m_session.SetEncoding(std::move(encoding)); }
     // The encoding the shown text was asked to be read in; empty for Automatic.
     const std::string& Encoding() const { return m_pExploration->Encoding(); }

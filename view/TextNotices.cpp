@@ -15,6 +15,9 @@
 QString CTextNotices::Of(const CExploration& shown) {
     const std::string& path = shown.Path();
     QStringList notices;
+    if (shown.Corpus().BetweenMarks()) {
+        notices << QString(BETWEEN_MARKS_NOTICE);
+    }
     if (FileIsNotAText(path)) {
         // No rule reads it: nothing to advise.
         notices << QString(NOT_A_TEXT) + '.';

@@ -9,6 +9,11 @@
 
 class CExploration;
 
+// What the window says of a text read between Project Gutenberg's marks.
+inline constexpr char BETWEEN_MARKS_NOTICE[] =
+    "Read between Project Gutenberg's start and end lines. Whole File, in the right-click "
+    "menu, reads everything.";
+
 // What the window says of a text just shown, for a few seconds: how it was read, and
 // what would read it better. A script without a font is named once a run.
 class CTextNotices {

@@ -42,6 +42,9 @@ void CTextSession::TakeRemembered() {
     if (settings.UnicodeLetters()) {
         m_next.rule = EWordRule::Unicode;
     }
+    if (settings.WholeFile()) {
+        m_next.whole = true;
+    }
     if (m_next.context == 0) {
         const int words = settings.Context();
         m_next.context = words >= 1 && words <= MAX_CONTEXT_WORDS ? words : 1;
@@ -109,10 +112,24 @@ void CTextSession::ToggleUnicode(const CExploration& shown) {
     });
 }
 
+void CTextSession::ToggleWhole(const CExploration& shown) {
+    CReadOptions options = OptionsFor(shown.Path());
+    options.rule = shown.Rule();
+    options.whole = !shown.Corpus().Options().whole;
+    Read(shown.Path(), options, EFirstText::Same, [this, whole = options.whole](bool opened) {
+        if (opened) {
+            m_next.whole = whole;
+            CSettings::OfApp().SetWholeFile(whole);
+        }
+    });
+}
+
 void CTextSession::ChooseEncoding(const CExploration& shown, std::string encoding) {
     // Only Unicode letters read a text through an encoding.
-    const CReadOptions options{
-        .rule = EWordRule::Unicode, .encoding = encoding, .context = m_next.context};
+    const CReadOptions options{.rule = EWordRule::Unicode,
+                               .encoding = encoding,
+                               .context = m_next.context,
+                               .whole = m_next.whole};
     Read(shown.Path(), options, EFirstText::Same,
          [this, path = shown.Path(), encoding](bool opened) {
              if (opened) {

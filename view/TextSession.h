@@ -43,8 +43,10 @@ public:
     void SetEncoding(std::string encoding) { m_next.encoding = std::move(encoding); }
     // 0 until a caller or the settings give it.
     void SetContext(int words) { m_next.context = words; }
-    // The remembered settings turn Unicode letters on (never off) and fill a context
-    // that nobody set.
+    // Set here, whole files hold for the run until Whole File is toggled.
+    void SetWhole(bool whole) { m_next.whole = whole; }
+    // The remembered settings turn Unicode letters and whole files on (never off) and
+    // fill a context that nobody set.
     void TakeRemembered();
 
     // Reads the text at path under the next options and lays out its first page,
@@ -61,6 +63,9 @@ public:
     void RemoveAdded(const CExploration& shown);
     // Unicode Letters: the shown text again under the other rule, remembered.
     void ToggleUnicode(const CExploration& shown);
+    // Whole File: the shown text again, read whole or between Project Gutenberg's
+    // marks, as it was not; once it is shown, the next texts are read so, remembered.
+    void ToggleWhole(const CExploration& shown);
     // An encoding from the Encoding menu (empty: Automatic): the shown text again under
     // Unicode letters, read in it; once it is shown, the rule is remembered, and the
     // encoding for that file alone.

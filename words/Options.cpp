@@ -323,7 +323,7 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
 }
 
 std::string UsageText() {
-    return R"(Usage: pelmarshuffle-words [--unicode] [--encoding NAME]
+    return R"(Usage: pelmarshuffle-words [--unicode] [--encoding NAME] [--whole]
                            [--tsv | --pairs | --summary
                            | --walk N [--from WORD] [--seed N] [--context N]
                            | --page N | --contexts WORD [--width N] [--sort KEY]
@@ -401,7 +401,10 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
                   the apostrophe and the hyphen make words
   --encoding NAME )" +
            EncodingUsage(18, " (without it, as the text's byte-order mark or bytes tell)") +
-           R"(  -h, --help      print this help and exit
+           R"(  --whole         read each FILE whole: without it, a Project Gutenberg book
+                  is read between its start and end lines, without its header
+                  and licence
+  -h, --help      print this help and exit
   --version       print the version and exit
 
 Exit status: 0 on success, 2 on any error (the cause goes to standard error),

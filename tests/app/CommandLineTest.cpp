@@ -103,7 +103,7 @@ TEST(CommandLineTest, TheProgramAnswersHelpVersionAndMistakesWithoutAWindow) {
     const Outcome help = RunProgram(program + " --help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find(
-                  "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--text TEXT]"),
+                  "Usage: pelmarshuffle [--unicode] [--encoding NAME] [--context N] [--whole]"),
               std::string::npos);
 
     const Outcome version = RunProgram(program + " --version");

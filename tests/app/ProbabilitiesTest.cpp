@@ -77,9 +77,10 @@ TEST_F(ProbabilitiesTest, TheRightButtonMenuReachesTheProbabilities) {
                  MenuTexts(*menu),
                  ::testing::ElementsAre(
                      "Open &Text...\tCtrl+T", "Recent &Texts", "&Add Text...\tCtrl+Shift+T",
-                     "&Remove Added Texts", "&Unicode Letters", "&Encoding", "Conte&xt", "",
-                     "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F", "&Whole Lines\tCtrl+L",
-                     "&Words and Contexts...\tCtrl+K", "&Journal...\tCtrl+J", "", "&Probabilities",
+                     "&Remove Added Texts", "&Unicode Letters", "Whole &File", "&Encoding",
+                     "Conte&xt", "", "&Go to Page...\tCtrl+G", "&Find Word...\tCtrl+F",
+                     "&Whole Lines\tCtrl+L", "&Words and Contexts...\tCtrl+K",
+                     "&Journal...\tCtrl+J", "", "&Probabilities",
                      "&Save Picture As...\tCtrl+Shift+S", "", "&Keys and Mouse...",
                      "&About PelmarShuffle..."));
              QStringList mnemonics;
@@ -89,9 +90,11 @@ TEST_F(ProbabilitiesTest, TheRightButtonMenuReachesTheProbabilities) {
                  }
              }
              // Add Text and About share theirs, as both have always been named, and so do
-             // Whole Lines and Words and Contexts, and Open Text and Recent Texts.
-             EXPECT_EQ(mnemonics.removeDuplicates(), 3) << "one item a key, but for a, w and t";
+             // Whole Lines and Words and Contexts, Open Text and Recent Texts, and Whole
+             // File and Find Word.
+             EXPECT_EQ(mnemonics.removeDuplicates(), 4) << "one item a key, but for a, w, t and f";
              EXPECT_EQ(mnemonics.count("a"), 1);
+             EXPECT_EQ(mnemonics.count("f"), 1);
              EXPECT_EQ(mnemonics.count("w"), 1);
              EXPECT_EQ(mnemonics.count("t"), 1);
              // A mnemonic of its own runs the item at once.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "support/AppFixture.h"
 #include "support/Encoded.h"
 #include "support/ModalScript.h"
+#include "view/TextNotices.h"
 
 namespace {
 
@@ -28,6 +30,20 @@ protected:
         const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
         return SettingsValue("Encodings/" + QString::fromLatin1(canonical.toPercentEncoding()));
     }
+    // A step of a modal script: in the menu shown, the check item named item, checked
+    // or not as checkedBefore says, is chosen.
+    static std::function<void(QWidget&)> Toggle(const QString& item, bool checkedBefore) {
+        return [item, checkedBefore](QWidget& shown) {
+            auto* menu = qobject_cast<QMenu*>(&shown);
+            ASSERT_NE(menu, nullptr);
+            QAction* action = ActionNamed(*menu, item);
+            ASSERT_NE(action, nullptr);
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_EQ(action->isChecked(), checkedBefore);
+            action->trigger();
+            menu->close();
+        };
+    }
 };
 
 TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
@@ -36,16 +52,7 @@ TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
               "PelmarShuffle")
         .remove("Settings/UnicodeLetters");
     const auto toggle = [](bool checkedBefore) {
-        return [checkedBefore](QWidget& shown) {
-            auto* menu = qobject_cast<QMenu*>(&shown);
-            ASSERT_NE(menu, nullptr);
-            QAction* unicode = ActionNamed(*menu, "&Unicode Letters");
-            ASSERT_NE(unicode, nullptr);
-            EXPECT_TRUE(unicode->isCheckable());
-            EXPECT_EQ(unicode->isChecked(), checkedBefore);
-            unicode->trigger();
-            menu->close();
-        };
+        return Toggle("&Unicode Letters", checkedBefore);
     };
     {
         ModalScript script({toggle(false)});
@@ -87,6 +94,48 @@ TEST_F(ReadSettingsTest, UnicodeLettersFromTheMenuAreRememberedAcrossARestart) {
                      }),
               0);
     EXPECT_EQ(SettingsValue("Settings/UnicodeLetters"), "0");
+}
+
+TEST_F(ReadSettingsTest, WholeFileFromTheMenuReadsTheTextAgainAndIsRememberedAcrossARestart) {
+    WriteFile("Pelmar.txt",
+              "Produced by volunteers\r\n"
+              "*** START OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\n"
+              "Emma Woodhouse\r\n"
+              "*** END OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\n"
+              "Licence\r\n");
+    const std::vector<std::string> between = {"emma", "woodhouse"};
+    // The words, each once, in the order they first come.
+    const std::vector<std::string> whole = {"produced",  "by",      "volunteers", "start", "of",
+                                            "the",       "project", "gutenberg",  "ebook", "emma",
+                                            "woodhouse", "end",     "licence"};
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+              "PelmarShuffle")
+        .remove("Settings/WholeFile");
+    for (const bool wholeBefore : {false, true}) {
+        SCOPED_TRACE(wholeBefore ? "whole before" : "between before");
+        ModalScript script({Toggle("Whole &File", wholeBefore)});
+        CPelmarShuffleApp app({}, {});
+        EXPECT_EQ(RunApp(app,
+                         [&](CMainFrame& frame) {
+                             EXPECT_EQ(Texts(frame), wholeBefore ? whole : between);
+                             EXPECT_EQ(ViewOf(frame).Notice(),
+                                       wholeBefore ? QString() : QString(BETWEEN_MARKS_NOTICE));
+                             RightClick(frame);
+                             EXPECT_TRUE(script.Done());
+                             WaitForLoad(ViewOf(frame));
+                             EXPECT_EQ(Texts(frame), wholeBefore ? between : whole);
+                             EXPECT_EQ(ViewOf(frame).WholeFile(), !wholeBefore);
+                             EXPECT_EQ(ViewOf(frame).Notice(),
+                                       wholeBefore ? QString(BETWEEN_MARKS_NOTICE) : QString());
+                             EXPECT_EQ(SettingsValue("Settings/WholeFile"),
+                                       wholeBefore ? "0" : "1");
+                         }),
+                  0);
+    }
+    // --whole reads everything for its run alone.
+    CPelmarShuffleApp app({}, {}, false, false, {}, 0, true);
+    EXPECT_EQ(RunApp(app, [&](CMainFrame& frame) { EXPECT_EQ(Texts(frame), whole); }), 0);
+    EXPECT_EQ(SettingsValue("Settings/WholeFile"), "0");
 }
 
 // An encoding chosen belongs to its file: any other text opens as its head tells, and

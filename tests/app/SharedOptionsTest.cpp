@@ -55,6 +55,8 @@ TEST(SharedOptionsTest, BothProgramsReadTheSameValuesAndRefuseTheSameWithOneMess
         return options;
     };
     const CReadOptions none = read(EWordRule::Bytes, "", 1);
+    CReadOptions whole = none;
+    whole.whole = true;
     const std::vector<Case> cases = {
         {{}, none, ""},
         {{"--unicode"}, read(EWordRule::Unicode, "", 1), ""},
@@ -77,6 +79,8 @@ TEST(SharedOptionsTest, BothProgramsReadTheSameValuesAndRefuseTheSameWithOneMess
         {{"--context="}, none, "--context takes 1, 2 or 3"},
         {{"--context"}, none, "option '--context' needs a number of words: 1, 2 or 3"},
         {{"--unicode=yes"}, none, "option '--unicode' takes no value"},
+        {{"--whole"}, whole, ""},
+        {{"--whole=yes"}, none, "option '--whole' takes no value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -85,6 +89,7 @@ TEST(SharedOptionsTest, BothProgramsReadTheSameValuesAndRefuseTheSameWithOneMess
             EXPECT_EQ(parsed.read.rule, c.read.rule);
             EXPECT_EQ(parsed.read.encoding, c.read.encoding);
             EXPECT_EQ(parsed.read.context, c.read.context);
+            EXPECT_EQ(parsed.read.whole, c.read.whole);
         }
     }
 }
@@ -112,6 +117,7 @@ TEST(SharedOptionsTest, BothUsageTextsListTheKnownEncodingsInLinesOfEightyColumn
                                         KnownEncodingList()),
                   std::string::npos)
             << usage;
+        EXPECT_NE(usage.find("  --whole "), std::string::npos) << usage;
         std::size_t start = 0;
         for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos;
              start = end + 1) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "loader/ReadWords.h"
 #include "platform/StdioFile.h"
 #include "support/ModelGlobals.h"
 #include "support/ReferenceModel.h"
@@ -162,6 +163,56 @@ TEST_F(CorpusTest, ContextsAreCountedOnACopyAndTellTheirProgress) {
     ASSERT_FALSE(told.empty());
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
     EXPECT_LE(told.back(), PROGRESS_END);
+}
+
+// A Project Gutenberg book in CR LF lines, its start mark across the end of the reader's
+// first 64 KiB block and its end mark across the end of the second.
+TEST_F(CorpusTest, AProjectGutenbergBookIsReadBetweenItsMarksUnderEitherRuleUnlessWhole) {
+    constexpr std::size_t kBlock = 64 * 1024;
+    const std::string header = "The Project Gutenberg eBook of Emma\r\n" +
+                               std::string(kBlock - 60, 'h') +
+                               "\r\n*** START OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\n";
+    ASSERT_LT(header.find("*** START"), kBlock);
+    ASSERT_GT(header.size(), kBlock);
+    std::string body = Joined(m_texts[0]) + "\r\nFährfrau café, l’été.\r\n";
+    body += std::string(2 * kBlock - 20 - header.size() - body.size(), 'b') + "\r\n";
+    const std::string footer =
+        "*** END OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\nSection 1. General Terms of Use\r\n";
+    ASSERT_LT(header.size() + body.size(), 2 * kBlock);
+    ASSERT_GT(header.size() + body.size() + footer.find("\r\n"), 2 * kBlock);
+    const TempFile book(header + body + footer);
+    for (const EWordRule rule : {EWordRule::Bytes, EWordRule::Unicode}) {
+        for (const bool whole : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "Unicode " << (rule == EWordRule::Unicode) << ", whole " << whole);
+            CReadOptions options;
+            options.rule = rule;
+            options.whole = whole;
+            const std::unique_ptr<CCorpus> corpus = Built(CCorpus::Read(book.Path(), options));
+            ASSERT_NE(corpus, nullptr);
+            EXPECT_EQ(WordsOfText(*corpus, 0),
+                      WordsOf(whole ? header + body + footer : body, rule));
+            EXPECT_EQ(corpus->BetweenMarks(), !whole);
+        }
+    }
+    // An added text is read between its marks too, and the first text's record stays
+    // with it through a copy and when it is kept alone.
+    const std::unique_ptr<CCorpus> first = Built(CCorpus::Read(book.Path(), {}));
+    ASSERT_NE(first, nullptr);
+    const std::unique_ptr<CCorpus> added =
+        Built(CCorpus::AddText(first->Copy(), m_files[1].Path(), 1));
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->BetweenMarks());
+    const std::unique_ptr<CCorpus> kept = Built(CCorpus::KeepFirstText(added->FirstText(), 1));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->BetweenMarks());
+    const std::unique_ptr<CCorpus> plainFirst = Built(CCorpus::Read(m_files[1].Path(), {}));
+    ASSERT_NE(plainFirst, nullptr);
+    const std::unique_ptr<CCorpus> bookAdded =
+        Built(CCorpus::AddText(plainFirst->Copy(), book.Path(), 1));
+    ASSERT_NE(bookAdded, nullptr);
+    EXPECT_EQ(WordsOfText(*bookAdded, 1), WordsOf(body, EWordRule::Bytes));
+    EXPECT_FALSE(bookAdded->BetweenMarks()) << "the first text is told of";
 }
 
 // The companion's way: the texts read step by step from files it opened itself.

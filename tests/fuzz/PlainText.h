@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "loader/GutenbergText.h"
+
 // The text stream and the tokenizer written as plainly as possible, to hold the real
 // ones against.
 
@@ -17,6 +19,39 @@ inline std::string PlainTranslation(std::string_view bytes) {
         }
     }
     return text;
+}
+
+// What of text is read between Project Gutenberg's marks (GutenbergText.h), for a text
+// no longer than GUTENBERG_START_WITHIN: all of it without a start line, else what
+// follows the first start line, up to the first end line after it; cut, when given,
+// says whether it had a start line.
+inline std::string PlainBetweenMarks(std::string_view text, bool* cut = nullptr) {
+    std::vector<std::string_view> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t lf = text.find('\n', from);
+        const std::size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
+        lines.push_back(text.substr(from, end - from));
+        from = end;
+    }
+    std::size_t i = 0;
+    while (i < lines.size() && GutenbergMark(lines[i]) != EGutenbergMark::Start) {
+        ++i;
+    }
+    if (cut != nullptr) {
+        *cut = i < lines.size();
+    }
+    if (i == lines.size()) {
+        return std::string(text);
+    }
+    std::string between;
+    for (++i; i < lines.size(); ++i) {
+        if (lines[i].size() <= GUTENBERG_MARK_MOST &&
+            GutenbergMark(lines[i]) == EGutenbergMark::End) {
+            break;
+        }
+        between += lines[i];
+    }
+    return between;
 }
 
 // The lower-cased runs of letters, apostrophes and hyphens of a text, in order.

@@ -173,7 +173,7 @@ TEST_F(ViewCommandsTest, TheMenuShowsTheRecordsLabelledCommandsWithQtsShortcutTe
     for (const char* checked : {"&Automatic", "&One Word"}) {
         EXPECT_TRUE(Item(items, checked)->isChecked()) << checked;
     }
-    for (const char* unchecked : {"&Unicode Letters", "&Two Words", "&UTF-8"}) {
+    for (const char* unchecked : {"&Unicode Letters", "Whole &File", "&Two Words", "&UTF-8"}) {
         EXPECT_FALSE(Item(items, unchecked)->isChecked()) << unchecked;
     }
     EXPECT_TRUE(Item(items, "&Add Text...\tCtrl+Shift+T")->isEnabled());

@@ -108,6 +108,26 @@ TEST_F(WordsProgramTest, PrintsTsvAndSummary) {
     EXPECT_EQ(summary.out, "occurrences 12\ndistinct 7\npairs 10\n");
 }
 
+TEST_F(WordsProgramTest, AProjectGutenbergBookIsCountedBetweenItsMarksUnlessWhole) {
+    const TempFile book(
+        "The Project Gutenberg eBook of Emma\r\n"
+        "*** START OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\n"
+        "Emma Woodhouse, handsome, clever\r\n"
+        "*** END OF THE PROJECT GUTENBERG EBOOK EMMA ***\r\n"
+        "Section 1\r\n");
+    for (const std::vector<std::string>& rule : {std::vector<std::string>{}, {"--unicode"}}) {
+        std::vector<std::string> args = rule;
+        args.insert(args.end(), {"--summary", book.Path()});
+        const ProgramRun between = RunProgram(args);
+        EXPECT_EQ(between.status, 0);
+        EXPECT_EQ(between.out, "occurrences 4\ndistinct 4\npairs 3\n");
+        EXPECT_EQ(between.err, "") << "nothing is told of the cut";
+        // The header's words, the marks' and the licence's too.
+        args.push_back("--whole");
+        EXPECT_EQ(RunProgram(args).out, "occurrences 25\ndistinct 12\npairs 16\n");
+    }
+}
+
 TEST_F(WordsProgramTest, WalksWithTheProgramsFirstDraws) {
     const TempFile tiny(kFixture);
     EXPECT_EQ(RunProgram({"--walk", "100", tiny.Path()}).out, "the cat saw the end\n");
