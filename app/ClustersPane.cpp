@@ -9,44 +9,23 @@
 
 #include "explore/Exploration.h"
 
-class CClustersPane::CModel : public CMeasureModel {
+class CClustersPane::CModel : public CMeasureRows<CCluster> {
 public:
-    CModel() : CMeasureModel({{"Cluster", false}, {"Count", true}}) {}
-
-    void Show(const CWordTable* words, std::vector<CCluster> rows) {
-        BeginRows();
-        m_pWords = words;
-        m_rows = std::move(rows);
-        EndRows(m_rows.size());
-    }
-    const std::vector<CCluster>& Rows() const { return m_rows; }
+    CModel() : CMeasureRows({{"Cluster", false}, {"Count", true}}) {}
 
 protected:
     std::string Text(std::size_t row, int column) const override {
-        return column == 0 ? ClusterText(*m_pWords, m_rows[row])
-                           : std::to_string(m_rows[row].count);
+        return column == 0 ? ClusterText(Words(), At(row)) : std::to_string(At(row).count);
     }
-    double Number(std::size_t row, int /*column*/) const override { return m_rows[row].count; }
-
-private:
-    const CWordTable* m_pWords = nullptr;
-    std::vector<CCluster> m_rows;
+    double Number(std::size_t row, int /*column*/) const override { return At(row).count; }
 };
 
 CClustersPane::CClustersPane(QWidget* parent)
     : CMeasurePane(parent, std::make_unique<CModel>(), 1),
-      m_pLength(new QSpinBox(this)),
-      m_pMinimum(new QSpinBox(this)),
+      m_pLength(AddNumber("&N words:", MIN_CLUSTER_WORDS, MAX_CLUSTER_WORDS, 3)),
+      m_pMinimum(AddNumber("M&inimum:", 1, std::numeric_limits<int>::max(), 2)),
       m_pWith(new QCheckBox("Only &with the selected word", this)) {
-    m_pLength->setRange(MIN_CLUSTER_WORDS, MAX_CLUSTER_WORDS);
-    m_pLength->setValue(3);
-    m_pMinimum->setRange(1, std::numeric_limits<int>::max());
-    m_pMinimum->setValue(2);
-    AddOption("&Words:", m_pLength);
-    AddOption("M&inimum:", m_pMinimum);
     AddOption({}, m_pWith);
-    connect(m_pLength, &QSpinBox::valueChanged, this, [this] { Update(); });
-    connect(m_pMinimum, &QSpinBox::valueChanged, this, [this] { Update(); });
     connect(m_pWith, &QCheckBox::toggled, this, [this] { Update(); });
 }
 

@@ -9,30 +9,22 @@
 #include "explore/Exploration.h"
 #include "explore/TableText.h"
 
-class CCollocatesPane::CModel : public CMeasureModel {
+class CCollocatesPane::CModel : public CMeasureRows<CCollocate> {
 public:
     CModel()
-        : CMeasureModel({{"Word", false},
-                         {"Together", true},
-                         {"Count", true},
-                         {"MI", true},
-                         {"T", true},
-                         {"Log-likelihood", true}}) {}
-
-    void Show(const CWordTable* words, std::vector<CCollocate> rows) {
-        BeginRows();
-        m_pWords = words;
-        m_rows = std::move(rows);
-        EndRows(m_rows.size());
-    }
-    const std::vector<CCollocate>& Rows() const { return m_rows; }
+        : CMeasureRows({{"Word", false},
+                        {"Together", true},
+                        {"Count", true},
+                        {"MI", true},
+                        {"T", true},
+                        {"Log-likelihood", true}}) {}
 
 protected:
     std::string Text(std::size_t row, int column) const override {
-        const CCollocate& c = m_rows[row];
+        const CCollocate& c = At(row);
         switch (column) {
             case 0:
-                return m_pWords->Entries()[c.entry]->GetText();
+                return Words().Entries()[c.entry]->GetText();
             case 1:
                 return std::to_string(c.together);
             case 2:
@@ -42,29 +34,17 @@ protected:
         }
     }
     double Number(std::size_t row, int column) const override {
-        const CCollocate& c = m_rows[row];
+        const CCollocate& c = At(row);
         const double values[] = {0, double(c.together), double(c.count), c.mi, c.t, c.ll};
         return values[column];
     }
-
-private:
-    const CWordTable* m_pWords = nullptr;
-    std::vector<CCollocate> m_rows;
 };
 
 CCollocatesPane::CCollocatesPane(QWidget* parent)
     : CMeasurePane(parent, std::make_unique<CModel>(), 5),
-      m_pSpan(new QSpinBox(this)),
-      m_pMinimum(new QSpinBox(this)) {
-    m_pSpan->setRange(MIN_SPAN, MAX_SPAN);
-    m_pSpan->setValue(DEFAULT_SPAN);
-    m_pMinimum->setRange(1, std::numeric_limits<int>::max());
-    m_pMinimum->setValue(static_cast<int>(DEFAULT_MINIMUM));
-    AddOption("S&pan:", m_pSpan);
-    AddOption("M&inimum:", m_pMinimum);
-    connect(m_pSpan, &QSpinBox::valueChanged, this, [this] { Update(); });
-    connect(m_pMinimum, &QSpinBox::valueChanged, this, [this] { Update(); });
-}
+      m_pSpan(AddNumber("S&pan:", MIN_SPAN, MAX_SPAN, DEFAULT_SPAN)),
+      m_pMinimum(AddNumber("M&inimum:", 1, std::numeric_limits<int>::max(),
+                           static_cast<int>(DEFAULT_MINIMUM))) {}
 
 CCollocatesPane::CModel& CCollocatesPane::Made() const {
     return static_cast<CModel&>(Model());

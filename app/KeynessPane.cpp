@@ -11,26 +11,18 @@
 #include "explore/TableText.h"
 #include "platform/QtFont.h"
 
-class CKeynessPane::CModel : public CMeasureModel {
+class CKeynessPane::CModel : public CMeasureRows<CKeyword> {
 public:
     CModel()
-        : CMeasureModel(
+        : CMeasureRows(
               {{"Word", false}, {"Target", true}, {"Rest", true}, {"Log-likelihood", true}}) {}
-
-    void Show(const CWordTable* words, std::vector<CKeyword> rows) {
-        BeginRows();
-        m_pWords = words;
-        m_rows = std::move(rows);
-        EndRows(m_rows.size());
-    }
-    const std::vector<CKeyword>& Rows() const { return m_rows; }
 
 protected:
     std::string Text(std::size_t row, int column) const override {
-        const CKeyword& k = m_rows[row];
+        const CKeyword& k = At(row);
         switch (column) {
             case 0:
-                return m_pWords->Entries()[k.entry]->GetText();
+                return Words().Entries()[k.entry]->GetText();
             case 1:
                 return std::to_string(k.target);
             case 2:
@@ -40,13 +32,9 @@ protected:
         }
     }
     double Number(std::size_t row, int column) const override {
-        const CKeyword& k = m_rows[row];
+        const CKeyword& k = At(row);
         return column == 1 ? k.target : column == 2 ? k.rest : k.ll;
     }
-
-private:
-    const CWordTable* m_pWords = nullptr;
-    std::vector<CKeyword> m_rows;
 };
 
 CKeynessPane::CKeynessPane(QWidget* parent)

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+
+class CWordTable;
 
 // A table of measures as rows: first in the order they were made, then in the order of
 // whichever column the reader sorts by (numbers as numbers, words by their bytes; equal
@@ -46,4 +49,28 @@ private:
     std::vector<std::size_t> m_order;  // shown row → made row
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+};
+
+// A table of measures over rows of Row, made of the words of a table.
+template <class Row>
+class CMeasureRows : public CMeasureModel {
+public:
+    using CMeasureModel::CMeasureModel;
+
+    // Shows rows, made of words, which must outlive them or be replaced first.
+    void Show(const CWordTable* words, std::vector<Row> rows) {
+        BeginRows();
+        m_pWords = words;
+        m_rows = std::move(rows);
+        EndRows(m_rows.size());
+    }
+    const std::vector<Row>& Rows() const { return m_rows; }
+
+protected:
+    const CWordTable& Words() const { return *m_pWords; }
+    const Row& At(std::size_t row) const { return m_rows[row]; }
+
+private:
+    const CWordTable* m_pWords = nullptr;
+    std::vector<Row> m_rows;
 };

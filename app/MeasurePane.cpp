@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <utility>
@@ -43,6 +44,15 @@ void CMeasurePane::AddOption(const QString& label, QWidget* field) {
         m_pOptions->insertWidget(before, caption);
     }
     m_pOptions->insertWidget(m_pOptions->count() - 1, field);
+}
+
+QSpinBox* CMeasurePane::AddNumber(const QString& label, int least, int most, int value) {
+    auto* box = new QSpinBox(this);
+    box->setRange(least, most);
+    box->setValue(value);
+    AddOption(label, box);
+    connect(box, &QSpinBox::valueChanged, this, [this] { Update(); });
+    return box;
 }
 
 void CMeasurePane::SetInputs(const CMeasureInputs& inputs) {

@@ -14,6 +14,7 @@ class CExploration;
 class CStopWords;
 class QHBoxLayout;
 class QLabel;
+class QSpinBox;
 class QTableView;
 
 // What a table of measures is made from: the text shown, the word selected, and the
@@ -54,6 +55,8 @@ protected:
     // Puts an option in the row above the note and the table, after the label (none
     // for a check box, which has its own).
     void AddOption(const QString& label, QWidget* field);
+    // A spin box from least to most, at value, as an option that makes the table again.
+    QSpinBox* AddNumber(const QString& label, int least, int most, int value);
     // The options changed: the table is made again if the tab is shown.
     void Update();
 
