@@ -39,6 +39,7 @@ protected:
 
 CKeynessPane::CKeynessPane(QWidget* parent)
     : CMeasurePane(parent, std::make_unique<CModel>(), 3), m_pTarget(new QComboBox(this)) {
+    m_pTarget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     AddOption("&Target:", m_pTarget);
     connect(m_pTarget, &QComboBox::currentIndexChanged, this, [this] { Update(); });
 }

@@ -202,6 +202,7 @@ void BM_CollocatesOfFrequentWord(benchmark::State& state) {
     window.Tabs().setCurrentWidget(&window.Collocates());
     window.resize(800, 600);
     TimeSelecting(state, window, chosen, window.Collocates().Table());
+    window.SelectEntry(chosen);
     state.counters["occurrences"] = view.Words().Entries()[chosen]->Count();
     state.counters["collocates"] = static_cast<double>(window.Collocates().Rows().size());
     state.counters["computed"] = window.Collocates().Computed();
