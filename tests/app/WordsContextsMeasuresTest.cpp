@@ -137,6 +137,15 @@ TEST_F(WordsContextsMeasuresTest, CollocatesAreTheCoresMadeOnceForEachWordAndOpt
                    window.SelectEntry(other);
                    window.Tabs().setCurrentWidget(&pane);
                    EXPECT_EQ(pane.Computed(), 4);
+
+                   // Nor while the window is closed.
+                   window.close();
+                   window.SelectEntry(node);
+                   EXPECT_EQ(pane.Computed(), 4);
+                   window.show();
+                   EXPECT_EQ(pane.Computed(), 5);
+                   EXPECT_EQ(Values(pane.Rows()),
+                             Values(Collocates(corpus.Words(), corpus.Sequences(), node, 1, 3)));
                }),
         0);
 }
