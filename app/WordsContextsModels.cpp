@@ -4,6 +4,8 @@
 #include <QBrush>
 #include <QFont>
 #include <QPalette>
+#include <span>
+#include <utility>
 
 #include "explore/Contexts.h"
 #include "explore/Exploration.h"
@@ -23,6 +25,15 @@ void CWordTableModel::Filter(const QString& part) {
     }
     beginResetModel();
     m_pIndex->Filter(part.toLower().toStdString());
+    endResetModel();
+}
+
+void CWordTableModel::HideStopWords(const CStopWords* stop) {
+    if (m_pIndex == nullptr) {
+        return;
+    }
+    beginResetModel();
+    m_pIndex->HideStopWords(stop != nullptr ? *stop : CStopWords{});
     endResetModel();
 }
 
@@ -73,11 +84,42 @@ void CWordTableModel::sort(int column, Qt::SortOrder order) {
     endResetModel();
 }
 
-void CContextModel::Show(const CExploration* exploration, std::optional<std::uint32_t> entry) {
+void CContextModel::Show(const CExploration* exploration, std::optional<std::uint32_t> entry,
+                         EMatchSort sort) {
+    std::vector<std::uint32_t> positions = exploration != nullptr && entry
+                                               ? exploration->Sequence().Occurrences(*entry)
+                                               : std::vector<std::uint32_t>{};
+    if (sort != EMatchSort::Position) {
+        std::vector<CMatch> matches;
+        matches.reserve(positions.size());
+        for (const std::uint32_t position : positions) {
+            matches.push_back({0, position, 1});
+        }
+        ShowMatches(exploration, std::move(matches), sort);
+    } else {
+        beginResetModel();
+        m_pExploration = exploration;
+        m_positions = std::move(positions);
+        m_nLength = 1;
+        endResetModel();
+    }
+    m_bOfWord = true;
+}
+
+void CContextModel::ShowMatches(const CExploration* exploration, std::vector<CMatch> matches,
+                                EMatchSort sort) {
     beginResetModel();
     m_pExploration = exploration;
-    m_positions = exploration != nullptr && entry ? exploration->Sequence().Occurrences(*entry)
-                                                  : std::vector<std::uint32_t>{};
+    if (exploration != nullptr) {
+        SortMatches(exploration->Words(), std::span(&exploration->Sequence(), 1), matches, sort);
+    }
+    m_positions.clear();
+    m_positions.reserve(matches.size());
+    for (const CMatch& match : matches) {
+        m_positions.push_back(static_cast<std::uint32_t>(match.position));
+    }
+    m_nLength = matches.empty() ? 1 : matches.front().length;
+    m_bOfWord = false;
     endResetModel();
 }
 
@@ -93,7 +135,8 @@ void CContextModel::Mark(std::optional<std::uint32_t> next) {
 }
 
 bool CContextModel::Marked(int row) const {
-    return m_mark && PairStandsAt(m_pExploration->Sequence(), PositionAt(row), *m_mark);
+    return m_bOfWord && m_mark &&
+           PairStandsAt(m_pExploration->Sequence(), PositionAt(row), *m_mark);
 }
 
 int CContextModel::rowCount(const QModelIndex& parent) const {
@@ -109,7 +152,7 @@ QVariant CContextModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: {
             // Made for the rows on screen only: the rest wait for the scroll bar.
             const CContextLine line = ContextAt(m_pExploration->Words(), m_pExploration->Sequence(),
-                                                PositionAt(index.row()));
+                                                PositionAt(index.row()), CONTEXT_WIDTH, m_nLength);
             switch (index.column()) {
                 case 0:
                     return ToQString(line.before);

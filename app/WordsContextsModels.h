@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "explore/PhraseSearch.h"
 #include "explore/WordIndex.h"
 
 class CExploration;
@@ -22,6 +23,8 @@ public:
     std::optional<std::uint32_t> EntryAt(int row) const;
     int RowOf(std::uint32_t entry) const;
     const CWordIndex* Index() const { return m_pIndex.get(); }
+    // Leaves out the rows of stop, or of none.
+    void HideStopWords(const CStopWords* stop);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,15 +37,22 @@ private:
     std::unique_ptr<CWordIndex> m_pIndex;
 };
 
-// The occurrences of one word as keyword-in-context rows: the words before (right
-// aligned), the word (bold, centred), the words after, and its page and line. Rows
-// where the word stands before the marked entry are highlighted.
+// The occurrences of one word, or the matches of a search, as keyword-in-context rows:
+// the words before (right aligned), the word or the words matched (bold, centred), the
+// words after, and its page and line; in text order or by the words around them. Rows
+// where the selected word stands before the marked entry are highlighted.
 class CContextModel : public QAbstractTableModel {
 public:
-    void Show(const CExploration* exploration, std::optional<std::uint32_t> entry);
-    // Marks the occurrences followed by the entry at next; none marks nothing.
+    void Show(const CExploration* exploration, std::optional<std::uint32_t> entry,
+              EMatchSort sort = EMatchSort::Position);
+    // The matches, all of one length, in the shown text.
+    void ShowMatches(const CExploration* exploration, std::vector<CMatch> matches, EMatchSort sort);
+    // Marks the occurrences of the word followed by the entry at next; none marks
+    // nothing. Matches are never marked.
     void Mark(std::optional<std::uint32_t> next);
     std::uint32_t PositionAt(int row) const { return m_positions[static_cast<std::size_t>(row)]; }
+    // The words each row's match takes.
+    std::size_t Length() const { return m_nLength; }
     bool Marked(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -53,5 +63,7 @@ public:
 private:
     const CExploration* m_pExploration = nullptr;
     std::vector<std::uint32_t> m_positions;
+    std::size_t m_nLength = 1;
+    bool m_bOfWord = false;
     std::optional<std::uint32_t> m_mark;
 };

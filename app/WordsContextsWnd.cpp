@@ -2,6 +2,7 @@
 #include "app/WordsContextsWnd.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
@@ -20,10 +21,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <sstream>
 #include <utility>
 
+#include "app/ClustersPane.h"
+#include "app/CollocatesPane.h"
+#include "app/ContextSearch.h"
 #include "app/DispersionPane.h"
+#include "app/KeynessPane.h"
+#include "app/StopWordsChoice.h"
 #include "explore/Contexts.h"
 #include "explore/TextDirection.h"
 #include "platform/FileDialog.h"
@@ -91,6 +99,14 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
                                                 m_pView->ShowOccurrence(position);
                                             }
                                         })),
+      m_pCollocates(new CCollocatesPane(this)),
+      m_pClusters(new CClustersPane(this)),
+      m_pKeyness(new CKeynessPane(this)),
+      m_measures{m_pCollocates, m_pClusters, m_pKeyness},
+      m_pStopWords(new CStopWordsChoice(this, [this] { StopWordsChanged(); })),
+      m_pSearch(new QLineEdit(this)),
+      m_pSort(new QComboBox(this)),
+      m_pSearchNote(new QLabel(this)),
       m_pTabs(new QTabWidget(this)),
       m_pSplitter(new QSplitter(Qt::Vertical, this)) {
     setWindowTitle("Words and Contexts");
@@ -117,17 +133,38 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
     m_pContextsView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_pNeighbours->setWordWrap(true);
     m_pNeighbours->setTextFormat(Qt::PlainText);
+    m_pSearch->setPlaceholderText("A word, a phrase, lov*, ?ing or /regular expression/");
+    m_pSearch->setClearButtonEnabled(true);
+    m_pSort->addItems({"Text order", "L1", "L2", "L3", "R1", "R2", "R3"});
+    m_pSearchNote->setWordWrap(true);
+    m_pSearchNote->setTextFormat(Qt::PlainText);
+    m_pSearchNote->hide();
 
     auto* contexts = new QWidget(m_pTabs);
+    auto* search = new QHBoxLayout;
+    auto* searchLabel = new QLabel("&Search:", contexts);
+    searchLabel->setBuddy(m_pSearch);
+    auto* sortLabel = new QLabel("Sort &by:", contexts);
+    sortLabel->setBuddy(m_pSort);
+    search->addWidget(searchLabel);
+    search->addWidget(m_pSearch, 1);
+    search->addWidget(sortLabel);
+    search->addWidget(m_pSort);
     auto* contextsLayout = new QVBoxLayout(contexts);
+    contextsLayout->addLayout(search);
+    contextsLayout->addWidget(m_pSearchNote);
     contextsLayout->addWidget(m_pNeighbours);
     contextsLayout->addWidget(m_pContextsView);
     m_pTabs->addTab(contexts, "&Contexts");
+    m_pTabs->addTab(m_pCollocates, "Co&llocates");
+    m_pTabs->addTab(m_pClusters, "Cl&usters");
+    m_pTabs->addTab(m_pKeyness, "&Keyness");
     m_pTabs->addTab(m_pDispersion, "&Dispersion");
     m_pSplitter->addWidget(m_pTableView);
     m_pSplitter->addWidget(m_pTabs);
     auto* top = new QHBoxLayout;
     top->addWidget(m_pFilter, 1);
+    top->addWidget(m_pStopWords);
     top->addWidget(m_pFollow);
     top->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
@@ -160,12 +197,15 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
             m_pView->ShowOccurrence(m_contexts.PositionAt(index.row()));
         }
     });
-    // The dispersion is worked out when it is shown.
+    // The dispersion and the measures are worked out when they are shown.
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this] {
         if (m_pTabs->currentWidget() == m_pDispersion) {
             m_pDispersion->Show(m_pShown, m_selected);
         }
+        ShowMeasures(isVisible());
     });
+    connect(m_pSearch, &QLineEdit::textChanged, this, [this] { ShowContexts(); });
+    connect(m_pSort, &QComboBox::currentIndexChanged, this, [this] { ShowContexts(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { OnExport(); });
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { Remember(); });
 
@@ -183,7 +223,36 @@ CWordsContextsWnd::~CWordsContextsWnd() {
 
 void CWordsContextsWnd::hideEvent(QHideEvent* event) {
     Remember();
+    ShowMeasures(false);
     QWidget::hideEvent(event);
+}
+
+void CWordsContextsWnd::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ShowMeasures(true);
+}
+
+void CWordsContextsWnd::ShowMeasures(bool visible) {
+    for (CMeasurePane* pane : m_measures) {
+        pane->SetShown(visible && m_pTabs->currentWidget() == pane);
+    }
+}
+
+CMeasureInputs CWordsContextsWnd::MeasureInputs() const {
+    const CStopWords* stop = m_pStopWords->Hidden();
+    return {m_pShown, m_selected, stop, stop != nullptr ? m_pStopWords->Version() : 0};
+}
+
+void CWordsContextsWnd::UpdateMeasures() {
+    for (CMeasurePane* pane : m_measures) {
+        pane->SetInputs(MeasureInputs());
+    }
+}
+
+void CWordsContextsWnd::StopWordsChanged() {
+    // The table's reset drops a selected word it hides.
+    m_table.HideStopWords(m_pStopWords->Hidden());
+    UpdateMeasures();
 }
 
 void CWordsContextsWnd::TextShown() {
@@ -194,12 +263,18 @@ void CWordsContextsWnd::TextShown() {
     m_pShown = &m_pView->Exploration();
     m_selected.reset();
     m_resting.reset();
+    for (CMeasurePane* pane : m_measures) {
+        pane->Forget();
+    }
+    m_pStopWords->TextShown(m_pShown);
     m_table.Reset(m_pShown);
+    m_table.HideStopWords(m_pStopWords->Hidden());
     // The rows come in count order, from the top.
     m_pTableView->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     m_table.Filter(m_pFilter->text());
     m_pTableView->scrollToTop();
     ShowSelected(std::nullopt);
+    ShowContexts();
     ViewChanged();
 }
 
@@ -275,7 +350,11 @@ void CWordsContextsWnd::ShowSelected(std::optional<std::uint32_t> entry) {
         m_pDispersion->Show(m_pShown, entry);
     }
     m_selected = entry;
-    m_contexts.Show(m_pShown, entry);
+    // A search lists its matches whichever word is selected.
+    if (m_pSearch->text().isEmpty()) {
+        ShowContexts();
+    }
+    UpdateMeasures();
     if (!entry) {
         m_pNeighbours->clear();
         return;
@@ -284,6 +363,27 @@ void CWordsContextsWnd::ShowSelected(std::optional<std::uint32_t> entry) {
     m_pNeighbours->setText(QString("Before %1: %2\nAfter %1: %3")
                                .arg(ToQString(word.Text()), NeighbourList(word, LINK_PRED),
                                     NeighbourList(word, LINK_SUCC)));
+}
+
+void CWordsContextsWnd::ShowContexts() {
+    const auto sort = static_cast<EMatchSort>(m_pSort->currentIndex());
+    const QString query = m_pSearch->text().trimmed();
+    m_pSearchNote->hide();
+    if (query.isEmpty()) {
+        m_contexts.Show(m_pShown, m_selected, sort);
+        return;
+    }
+    std::vector<CMatch> matches;
+    try {
+        matches = SearchShownText(*m_pShown, query.toStdString());
+        if (matches.empty()) {
+            m_pSearchNote->setText("No match.");
+        }
+    } catch (const CPatternError& error) {
+        m_pSearchNote->setText(error.what());
+    }
+    m_pSearchNote->setVisible(matches.empty());
+    m_contexts.ShowMatches(m_pShown, std::move(matches), sort);
 }
 
 bool CWordsContextsWnd::ExportTable(const QString& path) const {
@@ -301,25 +401,52 @@ bool CWordsContextsWnd::ExportTable(const QString& path) const {
 bool CWordsContextsWnd::ExportContexts(const QString& path) const {
     std::string text;
     for (int row = 0; row < m_contexts.rowCount(); ++row) {
-        text += ContextText(ContextAt(m_pShown->Words(), m_pShown->Sequence(),
-                                      m_contexts.PositionAt(row))) +
-                '\n';
+        text +=
+            ContextText(ContextAt(m_pShown->Words(), m_pShown->Sequence(),
+                                  m_contexts.PositionAt(row), CONTEXT_WIDTH, m_contexts.Length())) +
+            '\n';
     }
     return WriteFile(path, text);
 }
 
+bool CWordsContextsWnd::ExportMeasure(const CMeasurePane& pane, const QString& path) {
+    std::ostringstream out;
+    pane.Model().WriteCsv(out);
+    return WriteFile(path, out.str());
+}
+
 void CWordsContextsWnd::OnExport() {
+    struct CChoice {
+        const char* label;
+        const char* name;
+        bool enabled;
+        std::function<bool(const QString&)> write;
+    };
+    const auto measure = [](const CMeasurePane& pane) {
+        return [&pane](const QString& path) { return ExportMeasure(pane, path); };
+    };
+    const std::array<CChoice, 5> choices{{
+        {"The Table as CSV...", "words.csv", true,
+         [this](const QString& path) { return ExportTable(path); }},
+        {"The Contexts as Text...", "contexts.txt", m_contexts.rowCount() > 0,
+         [this](const QString& path) { return ExportContexts(path); }},
+        {"The Collocates as CSV...", "collocates.csv", m_pCollocates->HasRows(),
+         measure(*m_pCollocates)},
+        {"The Clusters as CSV...", "clusters.csv", m_pClusters->HasRows(), measure(*m_pClusters)},
+        {"The Keyness as CSV...", "keyness.csv", m_pKeyness->HasRows(), measure(*m_pKeyness)},
+    }};
     QMenu menu(this);
-    QAction* table = menu.addAction("The Table as CSV...");
-    QAction* contexts = menu.addAction("The Contexts as Text...");
-    contexts->setEnabled(m_selected.has_value());
+    for (const CChoice& choice : choices) {
+        menu.addAction(choice.label)->setEnabled(choice.enabled);
+    }
     QAction* chosen = menu.exec(QCursor::pos());
     if (chosen == nullptr) {
         return;
     }
-    const bool csv = chosen == table;
+    const CChoice& choice = choices[static_cast<std::size_t>(menu.actions().indexOf(chosen))];
+    const bool csv = QString(choice.name).endsWith(".csv");
     QFileDialog dialog(
-        this, "Export", csv ? "words.csv" : "contexts.txt",
+        this, "Export", choice.name,
         csv ? "CSV files (*.csv);;All Files (*)" : "Text files (*.txt);;All Files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     ShowFilesByName(dialog);
@@ -327,7 +454,7 @@ void CWordsContextsWnd::OnExport() {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    if (!(csv ? ExportTable(path) : ExportContexts(path))) {
+    if (!choice.write(path)) {
         QMessageBox::warning(this, "Export", QString("Cannot write %1.").arg(path));
     }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the whole of a long text: turning a page, and the Words and Contexts window
 // opened, filtered and selecting a frequent word, on a generated 1,070,000-word text;
-// and a frequent word's dispersion plotted on one of 10,000,000 words.
+// and a frequent word's dispersion plotted and its collocates listed on one of
+// 10,000,000 words.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CollocatesPane.h"
 #include "app/DispersionPane.h"
 #include "app/WordsContextsWnd.h"
 #include "explore/WordIndex.h"
@@ -191,10 +193,26 @@ void BM_DispersionOfFrequentWord(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(view.Exploration().Sequence().Size());
 }
 
+// In the Collocates tab, on a text of 10,000,000 words, the word whose count is nearest
+// 50,000 selected: its collocates within 5 words worked out, listed and painted.
+void BM_CollocatesOfFrequentWord(benchmark::State& state) {
+    CPelmarShuffleView& view = LargeText::Get(kTenMillion).View();
+    const std::uint32_t chosen = EntryNear(view, 50'000);
+    CWordsContextsWnd window(view, nullptr);
+    window.Tabs().setCurrentWidget(&window.Collocates());
+    window.resize(800, 600);
+    TimeSelecting(state, window, chosen, window.Collocates().Table());
+    window.SelectEntry(chosen);
+    state.counters["occurrences"] = view.Words().Entries()[chosen]->Count();
+    state.counters["collocates"] = static_cast<double>(window.Collocates().Rows().size());
+    state.counters["computed"] = window.Collocates().Computed();
+}
+
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OpenWordsContexts)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_FilterOneLetter)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_SelectFrequentWord)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_DispersionOfFrequentWord)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CollocatesOfFrequentWord)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <utility>
 
 #include "model/ProbabilityRows.h"
 
@@ -89,16 +90,22 @@ void CWordIndex::Filter(std::string_view part) {
         narrower ? std::move(m_shown) : std::vector<std::uint32_t>{};
     m_strFilter = part;
     m_shown.clear();
-    if (part.empty()) {
+    if (!Filtered()) {
         m_shown.shrink_to_fit();
         return;
     }
     const auto& entries = m_words.Entries();
     for (const std::uint32_t entry : narrower ? std::span(from) : std::span(m_order)) {
-        if (entries[entry]->Text().find(part) != std::string::npos) {
+        if (!m_stop.Contains(entry) && entries[entry]->Text().find(part) != std::string::npos) {
             m_shown.push_back(entry);
         }
     }
+}
+
+void CWordIndex::HideStopWords(CStopWords stop) {
+    m_stop = std::move(stop);
+    const std::string filter = std::exchange(m_strFilter, {});
+    Filter(filter);
 }
 
 std::size_t CWordIndex::RowOf(std::uint32_t entry) const {

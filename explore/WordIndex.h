@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "explore/StopWords.h"
 #include "model/WordTable.h"
 
 // The columns of the table of words.
@@ -32,6 +33,8 @@ public:
     void Sort(EWordColumn column, bool ascending);
     // Keeps only the words that contain part; an empty part keeps every word.
     void Filter(std::string_view part);
+    // Leaves out the rows of the stop words too; none leaves out none.
+    void HideStopWords(CStopWords stop);
 
     std::size_t Size() const { return Rows().size(); }
     const CWordEntry& operator[](std::size_t row) const { return *m_words.Entries()[Rows()[row]]; }
@@ -45,13 +48,15 @@ public:
 
 private:
     std::span<const std::uint32_t> Rows() const {
-        return m_strFilter.empty() ? std::span(m_order) : std::span(m_shown);
+        return Filtered() ? std::span(m_shown) : std::span(m_order);
     }
+    bool Filtered() const { return !m_strFilter.empty() || !m_stop.Empty(); }
 
     const CWordTable& m_words;
     std::vector<std::uint32_t> m_order;  // every entry, sorted
-    std::vector<std::uint32_t> m_shown;  // under a filter, those it keeps
+    std::vector<std::uint32_t> m_shown;  // under a filter or stop words, those kept
     std::string m_strFilter;
+    CStopWords m_stop;
 };
 
 // Writes the rows under the columns as CSV: a heading line, then one line a row,

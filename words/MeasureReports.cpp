@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/MeasureReports.h"
 
-#include <charconv>
 #include <initializer_list>
 #include <vector>
 
 #include "explore/StopWords.h"
-#include "explore/WordIndex.h"
 #include "words/LoadWords.h"
 #include "words/WordsError.h"
 
 namespace {
 
 void WriteLine(std::ostream& out, std::initializer_list<std::string> fields, ETableForm form) {
-    const char* separator = "";
-    for (const std::string& field : fields) {
-        out << separator << (form == ETableForm::Csv ? CsvField(field) : field);
-        separator = form == ETableForm::Csv ? "," : "\t";
-    }
-    out << (form == ETableForm::Csv ? "\r\n" : "\n");
+    WriteTableLine(out, std::span(fields.begin(), fields.size()), form);
 }
 
 std::string TextOf(const CWordTable& words, std::uint32_t entry) {
@@ -45,13 +38,6 @@ CStopWords StopWordsOf(const CCorpus& corpus, const std::optional<std::string>& 
 }
 
 }  // namespace
-
-std::string FourDecimals(double value) {
-    char text[64];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
-    return std::string(text, error == std::errc() ? end : text);
-}
 
 void WriteCollocates(std::ostream& out, const CWordTable& words,
                      std::span<const CCollocate> collocates, ETableForm form) {

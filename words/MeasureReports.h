@@ -9,14 +9,8 @@
 #include "explore/Collocates.h"
 #include "explore/Corpus.h"
 #include "explore/Keyness.h"
+#include "explore/TableText.h"
 #include "words/Options.h"
-
-// How a table is printed: a header line, then a line a row; fields tab-separated and
-// lines ended by LF, or as CSV (RFC 4180, CR LF) as the table of words is.
-enum class ETableForm { Tsv, Csv };
-
-// value with four decimals and a point, in any locale.
-std::string FourDecimals(double value);
 
 // "word together count mi t ll".
 void WriteCollocates(std::ostream& out, const CWordTable& words,

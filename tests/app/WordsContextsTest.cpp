@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/DispersionPane.h"
@@ -245,6 +247,77 @@ TEST_F(WordsContextsTest, ANewTextStartsInCountOrderAtTheTopAndAHiddenWordLosesI
                        window.Table().data(window.Table().index(0, 0), Qt::DisplayRole).toString(),
                        "three");
                    EXPECT_EQ(table.verticalScrollBar()->value(), 0);
+               }),
+        0);
+}
+
+TEST_F(WordsContextsTest, APhraseAWildcardOrARegexListsItsMatchesInTheOrderChosen) {
+    CPelmarShuffleApp app({}, {});
+    EXPECT_EQ(
+        RunApp(app,
+               [&](CMainFrame& frame) {
+                   CWordsContextsWnd& window = Open(frame);
+                   window.FollowBox().setChecked(false);
+                   CPelmarShuffleView& view = ViewOf(frame);
+                   const CWordTable& words = view.Words();
+                   const std::span texts(&view.Exploration().Sequence(), 1);
+                   CContextModel& contexts = window.Contexts();
+                   const auto positions = [&] {
+                       std::vector<std::size_t> shown;
+                       for (int row = 0; row < contexts.rowCount(); ++row) {
+                           shown.push_back(contexts.PositionAt(row));
+                       }
+                       return shown;
+                   };
+                   const auto core = [&](std::vector<CMatch> matches, EMatchSort sort) {
+                       SortMatches(words, texts, matches, sort);
+                       std::vector<std::size_t> at;
+                       for (const CMatch& match : matches) {
+                           at.push_back(match.position);
+                       }
+                       return at;
+                   };
+                   window.SelectEntry(EntryOf(frame, "mark"));
+
+                   window.SearchEdit().setText("Mark  NEXT");
+                   EXPECT_EQ(positions(), (std::vector<std::size_t>{617}));
+                   EXPECT_EQ(contexts.data(contexts.index(0, 1), Qt::DisplayRole).toString(),
+                             "mark next");
+                   EXPECT_TRUE(window.SearchNote().isHidden());
+                   emit window.ContextsView().doubleClicked(contexts.index(0, 0));
+                   EXPECT_EQ(view.Exploration().HoveredPosition(), 617u);
+
+                   const std::string wildcard = NthWord(3).substr(0, 2) + "*";
+                   window.SearchEdit().setText(QString::fromStdString(wildcard));
+                   const std::vector<CMatch> wild =
+                       FindPattern(words, texts, CWordPattern::Wildcard(wildcard));
+                   ASSERT_GE(wild.size(), 5u);
+                   EXPECT_EQ(positions(), core(wild, EMatchSort::Position));
+                   window.SortBox().setCurrentText("R1");
+                   EXPECT_EQ(positions(), core(wild, EMatchSort::R1));
+                   window.SortBox().setCurrentText("L2");
+                   EXPECT_EQ(positions(), core(wild, EMatchSort::L2));
+                   window.SortBox().setCurrentText("Text order");
+
+                   window.SearchEdit().setText("/m.rk|nex./");
+                   EXPECT_EQ(positions(), (std::vector<std::size_t>{17, 617, 618, 1217}));
+
+                   window.SearchEdit().setText("/(mark/");
+                   EXPECT_EQ(contexts.rowCount(), 0);
+                   EXPECT_FALSE(window.SearchNote().isHidden());
+                   EXPECT_TRUE(window.SearchNote().text().startsWith("Not a regular expression: "))
+                       << window.SearchNote().text().toStdString();
+
+                   window.SearchEdit().setText("nowhere");
+                   EXPECT_EQ(contexts.rowCount(), 0);
+                   EXPECT_EQ(window.SearchNote().text(), "No match.");
+
+                   // Cleared: the selected word's contexts, in the order chosen.
+                   window.SortBox().setCurrentText("R1");
+                   window.SearchEdit().clear();
+                   EXPECT_TRUE(window.SearchNote().isHidden());
+                   EXPECT_EQ(positions(),
+                             core({{0, 17, 1}, {0, 617, 1}, {0, 1217, 1}}, EMatchSort::R1));
                }),
         0);
 }
