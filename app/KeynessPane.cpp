@@ -64,6 +64,10 @@ void CKeynessPane::Compute(const CMeasureInputs& inputs) {
             for (const std::string& path : inputs.shown->Paths()) {
                 m_pTarget->addItem(QFileInfo(ToQString(path)).fileName());
             }
+            // With two texts the one added is listed already.
+            if (inputs.shown->Paths().size() > 2) {
+                m_pTarget->addItem("The added texts");
+            }
         }
         m_pListed = inputs.shown;
     }
@@ -76,7 +80,8 @@ void CKeynessPane::Compute(const CMeasureInputs& inputs) {
         return;
     }
     const CCorpus& corpus = inputs.shown->Corpus();
+    const auto target = static_cast<std::size_t>(m_pTarget->currentIndex());
     Made().Show(&corpus.Words(), Keyness(corpus.Words(), corpus.Sequences(),
-                                         static_cast<std::size_t>(m_pTarget->currentIndex()),
+                                         target < corpus.Sequences().size() ? target : ADDED_TEXTS,
                                          inputs.stop != nullptr ? *inputs.stop : CStopWords{}));
 }

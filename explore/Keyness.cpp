@@ -7,10 +7,17 @@
 std::vector<CKeyword> Keyness(const CWordTable& words, std::span<const CWordSequence> texts,
                               std::size_t target, const CStopWords& stop) {
     std::vector<std::uint32_t> inTarget(words.Entries().size(), 0);
-    for (const std::uint32_t entry : texts[target]) {
-        ++inTarget[entry];
+    std::uint64_t targetWords = 0;
+    for (std::size_t text = 0; text < texts.size(); ++text) {
+        if (target == ADDED_TEXTS ? text == 0 : text != target) {
+            continue;
+        }
+        for (const std::uint32_t entry : texts[text]) {
+            ++inTarget[entry];
+        }
+        targetWords += texts[text].Size();
     }
-    const auto c1 = static_cast<double>(texts[target].Size());
+    const auto c1 = static_cast<double>(targetWords);
     const double c2 = static_cast<double>(words.Total()) - c1;
     std::vector<CKeyword> keywords;
     for (std::uint32_t entry = 0; entry < inTarget.size(); ++entry) {

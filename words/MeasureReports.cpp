@@ -116,13 +116,16 @@ void WriteMeasure(std::ostream& out, const CCorpus& corpus, const CWordsOptions&
         }
         case EWordsOutput::Keyness: {
             const std::size_t texts = corpus.Sequences().size();
-            if (options.m_nKeyText > texts) {
+            if (options.m_keyTarget == ADDED_TEXTS && texts < 2) {
+                throw CWordsError("--keyness added needs two FILEs or more");
+            }
+            if (options.m_keyTarget != ADDED_TEXTS && options.m_keyTarget >= texts) {
                 throw CWordsError("--keyness needs a text's number from 1 to " +
                                   std::to_string(texts) + " (see --list-texts), not " +
-                                  std::to_string(options.m_nKeyText));
+                                  std::to_string(options.m_keyTarget + 1));
             }
             WriteKeyness(out, words,
-                         Keyness(words, corpus.Sequences(), options.m_nKeyText - 1,
+                         Keyness(words, corpus.Sequences(), options.m_keyTarget,
                                  StopWordsOf(corpus, options.m_stopWords)),
                          form);
             break;

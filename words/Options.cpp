@@ -241,7 +241,11 @@ CWordsOptions ParseOptions(std::span<const std::string_view> args) {
             given.push_back(arg);
         } else if (arg == "--keyness") {
             SetOutput(options, EWordsOutput::Keyness);
-            options.m_nKeyText = ParseWhole(arg, *value, 1, "a text's number from 1");
+            options.m_keyTarget =
+                *value == "added"
+                    ? ADDED_TEXTS
+                    : static_cast<std::size_t>(
+                          ParseWhole(arg, *value, 1, "a text's number from 1, or added") - 1);
         } else if (arg == "--list-texts") {
             SetOutput(options, EWordsOutput::ListTexts);
         } else if (arg == "--sort") {
@@ -329,7 +333,7 @@ std::string UsageText() {
                            | --page N | --contexts WORD [--width N] [--sort KEY]
                            | --collocates WORD [--span N] [--min N] [--by M]
                            | --clusters N [--min N] [--with WORD]
-                           | --keyness K | --list-texts]
+                           | --keyness K|added | --list-texts]
                            [--stop-words FILE|auto] [--csv] [--by-count]
                            [FILE...]
 Reads FILE (default Pelmar.txt; - reads standard input; a named pipe, /dev/stdin
@@ -390,7 +394,8 @@ occurrences in percent, the word and its count, as PelmarShuffle lists them.
   --with WORD     only the clusters that hold WORD
   --keyness K     print each word's count in FILE number K and in the other
                   FILEs and the log-likelihood of the difference, negative
-                  where FILE K uses the word less, the largest first
+                  where FILE K uses the word less, the largest first; with
+                  added, every FILE after the first against the first
   --list-texts    print each FILE's number, path, words and distinct words
   --stop-words FILE|auto
                   leave out of collocates, clusters and keyness the words of

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "explore/Collocates.h"
+#include "explore/Keyness.h"
 #include "explore/PhraseSearch.h"
 #include "explore/ReadOptions.h"
 
@@ -56,7 +57,8 @@ struct CWordsOptions {
     std::uint32_t m_nMinimum = DEFAULT_MINIMUM;  // with Collocates, Clusters
     int m_nClusterWords = 0;                     // with Clusters
     std::optional<std::string> m_with;
-    std::uint64_t m_nKeyText = 0;  // with Keyness: the text's number, from 1
+    // With Keyness: the target text's index, from 0, or ADDED_TEXTS.
+    std::size_t m_keyTarget = 0;
     // With Collocates, Clusters, Keyness: the file of stop words, or "auto".
     std::optional<std::string> m_stopWords;
     bool m_bCsv = false;  // with Collocates, Clusters, Keyness, ListTexts: CSV, not TSV

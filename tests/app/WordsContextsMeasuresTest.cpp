@@ -219,39 +219,51 @@ TEST_F(WordsContextsMeasuresTest, ClustersAreTheCoresAndFollowTheWordOnlyWhenAsk
 TEST_F(WordsContextsMeasuresTest, KeynessNeedsAnotherTextAndThenSetsTheChosenOneAgainstTheRest) {
     WriteFile("other.txt", "alpha beta alpha gamma alpha beta");
     CPelmarShuffleApp app({}, {});
-    EXPECT_EQ(RunApp(app,
-                     [&](CMainFrame& frame) {
-                         CWordsContextsWnd& window = Open(frame);
-                         CKeynessPane& pane = window.Keyness();
-                         window.Tabs().setCurrentWidget(&pane);
-                         EXPECT_FALSE(pane.Note().isHidden());
-                         EXPECT_TRUE(pane.Note().text().contains("Add Text"));
-                         EXPECT_EQ(pane.Model().rowCount(), 0);
-                         EXPECT_FALSE(pane.HasRows());
+    EXPECT_EQ(
+        RunApp(app,
+               [&](CMainFrame& frame) {
+                   CWordsContextsWnd& window = Open(frame);
+                   CKeynessPane& pane = window.Keyness();
+                   window.Tabs().setCurrentWidget(&pane);
+                   EXPECT_FALSE(pane.Note().isHidden());
+                   EXPECT_TRUE(pane.Note().text().contains("Add Text"));
+                   EXPECT_EQ(pane.Model().rowCount(), 0);
+                   EXPECT_FALSE(pane.HasRows());
 
-                         std::optional<bool> added;
-                         ViewOf(frame).AddText("other.txt",
-                                               [&added](bool result) { added = result; });
-                         ASSERT_TRUE(QTest::qWaitFor([&] { return added.has_value(); }));
-                         ASSERT_TRUE(*added);
-                         const CCorpus& corpus = CorpusOf(frame);
-                         ASSERT_EQ(corpus.Sequences().size(), 2u);
-                         EXPECT_TRUE(pane.Note().isHidden());
-                         ASSERT_EQ(pane.Target().count(), 2);
-                         EXPECT_EQ(pane.Target().itemText(0), "Pelmar.txt");
-                         EXPECT_EQ(pane.Target().itemText(1), "other.txt");
-                         EXPECT_TRUE(pane.HasRows());
-                         EXPECT_EQ(Values(pane.Rows()),
-                                   Values(Keyness(corpus.Words(), corpus.Sequences(), 0)));
+                   std::optional<bool> added;
+                   ViewOf(frame).AddText("other.txt", [&added](bool result) { added = result; });
+                   ASSERT_TRUE(QTest::qWaitFor([&] { return added.has_value(); }));
+                   ASSERT_TRUE(*added);
+                   const CCorpus& corpus = CorpusOf(frame);
+                   ASSERT_EQ(corpus.Sequences().size(), 2u);
+                   EXPECT_TRUE(pane.Note().isHidden());
+                   ASSERT_EQ(pane.Target().count(), 2);
+                   EXPECT_EQ(pane.Target().itemText(0), "Pelmar.txt");
+                   EXPECT_EQ(pane.Target().itemText(1), "other.txt");
+                   EXPECT_TRUE(pane.HasRows());
+                   EXPECT_EQ(Values(pane.Rows()),
+                             Values(Keyness(corpus.Words(), corpus.Sequences(), 0)));
 
-                         pane.Target().setCurrentIndex(1);
-                         const std::vector<CKeyword> second =
-                             Keyness(corpus.Words(), corpus.Sequences(), 1);
-                         EXPECT_EQ(Values(pane.Rows()), Values(second));
-                         EXPECT_EQ(pane.Model().Cell(0, 0), "alpha");
-                         EXPECT_EQ(pane.Model().Cell(0, 3), FourDecimals(second[0].ll));
-                     }),
-              0);
+                   pane.Target().setCurrentIndex(1);
+                   const std::vector<CKeyword> second =
+                       Keyness(corpus.Words(), corpus.Sequences(), 1);
+                   EXPECT_EQ(Values(pane.Rows()), Values(second));
+                   EXPECT_EQ(pane.Model().Cell(0, 0), "alpha");
+                   EXPECT_EQ(pane.Model().Cell(0, 3), FourDecimals(second[0].ll));
+
+                   // A third text: the added texts together, too.
+                   added.reset();
+                   WriteFile("third.txt", "gamma delta gamma");
+                   ViewOf(frame).AddText("third.txt", [&added](bool result) { added = result; });
+                   ASSERT_TRUE(QTest::qWaitFor([&] { return added.has_value(); }));
+                   const CCorpus& three = CorpusOf(frame);
+                   ASSERT_EQ(pane.Target().count(), 4);
+                   EXPECT_EQ(pane.Target().itemText(3), "The added texts");
+                   pane.Target().setCurrentIndex(3);
+                   EXPECT_EQ(Values(pane.Rows()),
+                             Values(Keyness(three.Words(), three.Sequences(), ADDED_TEXTS)));
+               }),
+        0);
 }
 
 // The words of a cluster are joined by a space, and under Unicode letters "x1,2y" is one

@@ -45,21 +45,30 @@ TEST_F(KeynessTest, TheTwelveWordTextWorkedByHand) {
     EXPECT_EQ(back[1].ll, 0.0);
 }
 
+// Each text in turn, and the added texts together, against the rest.
 TEST_F(KeynessTest, EqualsTheFormulaOverCountsMadePlainlyForEachTarget) {
     const MeasureModel model(ZipfTexts({2000, 500, 0, 3000, 40}, 200));
     double total = 0;
     for (const auto& text : model.texts) {
         total += static_cast<double>(text.size());
     }
+    std::vector<std::size_t> targets{ADDED_TEXTS};
     for (std::size_t target = 0; target < model.texts.size(); ++target) {
+        targets.push_back(target);
+    }
+    for (const std::size_t target : targets) {
         SCOPED_TRACE(target);
+        const auto inTarget = [target](std::size_t t) {
+            return target == ADDED_TEXTS ? t != 0 : t == target;
+        };
         std::map<std::string, std::pair<double, double>> counts;
+        double c1 = 0;
         for (std::size_t t = 0; t < model.texts.size(); ++t) {
+            c1 += inTarget(t) ? static_cast<double>(model.texts[t].size()) : 0;
             for (const auto& word : model.texts[t]) {
-                (t == target ? counts[word].first : counts[word].second) += 1;
+                (inTarget(t) ? counts[word].first : counts[word].second) += 1;
             }
         }
-        const auto c1 = static_cast<double>(model.texts[target].size());
         const double c2 = total - c1;
         std::vector<std::tuple<double, std::string, double, double>> expected;
         for (const auto& [word, ab] : counts) {

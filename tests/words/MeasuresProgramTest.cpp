@@ -68,6 +68,13 @@ TEST_F(MeasuresProgramTest, EachMeasurePrintsItsTableAfterAHeader) {
              "a\t3\t2\t0.2014\n"
              "c\t1\t1\t0.0000\n"
              "d\t0\t2\t-2.7726\n"},
+            // With two files, the added texts are the second.
+            {{"--keyness", "added", m_first.Path(), m_second.Path()},
+             "word\ttarget\trest\tll\n"
+             "d\t2\t0\t2.7726\n"
+             "c\t1\t1\t0.0000\n"
+             "a\t2\t3\t-0.2014\n"
+             "b\t1\t2\t-0.3398\n"},
             {{"--list-texts", m_first.Path(), m_second.Path()},
              "number\tpath\twords\tdistinct\n1\t" + m_first.Path() + "\t6\t3\n2\t" +
                  m_second.Path() + "\t6\t4\n"},
@@ -160,7 +167,9 @@ TEST_F(MeasuresProgramTest, EachErrorSaysWhatIsAllowed) {
              "--clusters needs a whole number of words from 2 to 5, not '1'"},
             {{"--clusters", "2", "--with", "zebra", twelve},
              "the word 'zebra' does not occur in '" + twelve + "'"},
-            {{"--keyness", "0", twelve}, "--keyness needs a text's number from 1, not '0'"},
+            {{"--keyness", "0", twelve},
+             "--keyness needs a text's number from 1, or added, not '0'"},
+            {{"--keyness", "added", twelve}, "--keyness added needs two FILEs or more"},
             {{"--keyness", "3", m_first.Path(), m_second.Path()},
              "--keyness needs a text's number from 1 to 2 (see --list-texts), not 3"},
             {{"--contexts", "/a(/", twelve}, allowed + "'/a(/' (U_REGEX_MISMATCHED_PAREN)"},
