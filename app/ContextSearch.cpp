@@ -9,8 +9,8 @@
 #include "loader/UnicodeWords.h"
 #include "loader/WordBytes.h"
 
-std::vector<CMatch> SearchShownText(const CExploration& shown, std::string_view query) {
-    const std::span texts(&shown.Sequence(), 1);
+std::vector<CMatch> SearchShownText(const CExploration& shown, std::span<const CWordSequence> texts,
+                                    std::string_view query) {
     if (query.size() >= 2 && query.front() == '/' && query.back() == '/') {
         try {
             return FindPattern(shown.Words(), texts,

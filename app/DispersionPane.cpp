@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/ContextSearch.h"
 #include "explore/Exploration.h"
 #include "platform/DC.h"
 #include "platform/QtSurface.h"
@@ -83,15 +84,30 @@ std::string CDispersionPane::Label(const std::string& path, const CDispersion::R
            (count == 1 ? " time" : " times") + " in " + std::to_string(row.words) + " words";
 }
 
-void CDispersionPane::Show(const CExploration* shown, std::optional<std::uint32_t> entry) {
-    if (entry == m_entry) {
+void CDispersionPane::Show(const CExploration* shown, std::optional<std::uint32_t> entry,
+                           const std::string& query) {
+    // Whichever word is selected, a search is what the plot shows.
+    if (!query.empty()) {
+        entry.reset();
+    }
+    if (entry == m_entry && query == m_query) {
         return;
     }
     m_entry = entry;
+    m_query = query;
     m_labels.clear();
     m_dispersion.reset();
-    if (shown != nullptr && entry) {
+    if (shown != nullptr && !query.empty()) {
+        try {
+            m_dispersion.emplace(shown->Corpus(),
+                                 SearchShownText(*shown, shown->Corpus().Sequences(), query));
+        } catch (const CPatternError&) {
+            // The contexts' search says why.
+        }
+    } else if (shown != nullptr && entry) {
         m_dispersion.emplace(shown->Corpus(), *entry);
+    }
+    if (m_dispersion) {
         for (std::size_t text = 0; text < m_dispersion->Rows().size(); ++text) {
             m_labels.push_back(Label(shown->Paths()[text], m_dispersion->Rows()[text]));
         }

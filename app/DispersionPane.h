@@ -24,9 +24,13 @@ public:
     CDispersionPane(QWidget* parent, std::function<void(std::size_t)> showOccurrence);
     ~CDispersionPane() override;
 
-    // Shows the dispersion of entry in shown, or nothing. It is worked out again only
-    // for another word: a new text is shown after nothing.
-    void Show(const CExploration* shown, std::optional<std::uint32_t> entry);
+    // Shows where query, a search of the contexts' kind (a phrase, a wildcard or a
+    // /regular expression/), matches in each text of shown, or with no query the
+    // dispersion of entry; nothing for neither, or for a query that is no pattern. It is
+    // worked out again only for another word or query: a new text is shown after
+    // nothing.
+    void Show(const CExploration* shown, std::optional<std::uint32_t> entry,
+              const std::string& query);
     // The plot shown, for as wide as the pane is; none for no word.
     const CDispersionPlot* Plot() const { return m_plot ? &*m_plot : nullptr; }
     // What the plot is drawn on.
@@ -48,6 +52,7 @@ private:
 
     std::function<void(std::size_t)> m_showOccurrence;
     std::optional<std::uint32_t> m_entry;
+    std::string m_query;
     std::optional<CDispersion> m_dispersion;
     std::optional<CDispersionPlot> m_plot;
     std::vector<std::string> m_labels;

@@ -199,12 +199,13 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
     });
     // The dispersion and the measures are worked out when they are shown.
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this] {
-        if (m_pTabs->currentWidget() == m_pDispersion) {
-            m_pDispersion->Show(m_pShown, m_selected);
-        }
+        ShowDispersion();
         ShowMeasures(isVisible());
     });
-    connect(m_pSearch, &QLineEdit::textChanged, this, [this] { ShowContexts(); });
+    connect(m_pSearch, &QLineEdit::textChanged, this, [this] {
+        ShowContexts();
+        ShowDispersion();
+    });
     connect(m_pSort, &QComboBox::currentIndexChanged, this, [this] { ShowContexts(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { OnExport(); });
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { Remember(); });
@@ -345,11 +346,19 @@ void CWordsContextsWnd::SelectRow() {
     }
 }
 
-void CWordsContextsWnd::ShowSelected(std::optional<std::uint32_t> entry) {
-    if (!entry || m_pTabs->currentWidget() == m_pDispersion) {
-        m_pDispersion->Show(m_pShown, entry);
+void CWordsContextsWnd::ShowDispersion() {
+    if (m_pTabs->currentWidget() == m_pDispersion) {
+        m_pDispersion->Show(m_pShown, m_selected, m_pSearch->text().trimmed().toStdString());
     }
+}
+
+void CWordsContextsWnd::ShowSelected(std::optional<std::uint32_t> entry) {
     m_selected = entry;
+    // Another text forgets the plot of the last, shown or not.
+    if (!entry) {
+        m_pDispersion->Show(m_pShown, std::nullopt, {});
+    }
+    ShowDispersion();
     // A search lists its matches whichever word is selected.
     if (m_pSearch->text().isEmpty()) {
         ShowContexts();
@@ -375,7 +384,8 @@ void CWordsContextsWnd::ShowContexts() {
     }
     std::vector<CMatch> matches;
     try {
-        matches = SearchShownText(*m_pShown, query.toStdString());
+        matches =
+            SearchShownText(*m_pShown, std::span(&m_pShown->Sequence(), 1), query.toStdString());
         if (matches.empty()) {
             m_pSearchNote->setText("No match.");
         }

@@ -84,6 +84,9 @@ protected:
 
 private:
     void ShowSelected(std::optional<std::uint32_t> entry);
+    // The Dispersion tab, where it is shown: of what the search finds, else of the
+    // selected word.
+    void ShowDispersion();
     // The explorer's hovered word, where following it: null otherwise.
     const CPlacedWord* Followed() const;
     // The pointer rested on the word it hovers: it is followed.

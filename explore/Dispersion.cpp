@@ -6,6 +6,7 @@
 
 #include "explore/Corpus.h"
 #include "explore/DrawExploration.h"
+#include "explore/PhraseSearch.h"
 #include "platform/DC.h"
 
 namespace {
@@ -18,21 +19,35 @@ constexpr int kBarGap = 2;
 
 CDispersion::CDispersion(const CCorpus& corpus, std::uint32_t entry) {
     for (const CWordSequence& sequence : corpus.Sequences()) {
-        Row row{
-            .words = sequence.Size(), .positions = sequence.Occurrences(entry), .perMillion = {}};
+        m_rows.push_back(
+            {.words = sequence.Size(), .positions = sequence.Occurrences(entry), .perMillion = {}});
+    }
+    CountTenths();
+}
+
+CDispersion::CDispersion(const CCorpus& corpus, std::span<const CMatch> matches) {
+    for (const CWordSequence& sequence : corpus.Sequences()) {
+        m_rows.push_back({.words = sequence.Size(), .positions = {}, .perMillion = {}});
+    }
+    for (const CMatch& match : matches) {
+        m_rows[match.text].positions.push_back(static_cast<std::uint32_t>(match.position));
+    }
+    CountTenths();
+}
+
+void CDispersion::CountTenths() {
+    for (Row& row : m_rows) {
         const std::size_t n = row.words;
         auto next = row.positions.begin();
         for (std::size_t k = 0; k < TENTHS; ++k) {
             const std::size_t end = (k + 1) * n / TENTHS;
             const auto past = std::lower_bound(next, row.positions.end(), end);
-            const std::size_t words = end - k * n / TENTHS;
-            if (words > 0) {
+            if (const std::size_t words = end - k * n / TENTHS; words > 0) {
                 row.perMillion[k] =
                     static_cast<double>(past - next) * 1e6 / static_cast<double>(words);
             }
             next = past;
         }
-        m_rows.push_back(std::move(row));
     }
 }
 

@@ -13,6 +13,7 @@
 
 class CCorpus;
 class CDC;
+struct CMatch;
 
 // Where a word gathers in each text of a corpus: the positions of its occurrences and,
 // for each tenth of the text, how often it occurs there per million words. Tenth k of a
@@ -30,12 +31,17 @@ public:
 
     // The occurrences of entry, a position in corpus's word table, in each of its texts.
     CDispersion(const CCorpus& corpus, std::uint32_t entry);
+    // Where matches, of a phrase or a pattern in corpus's texts in text order, begin.
+    CDispersion(const CCorpus& corpus, std::span<const CMatch> matches);
 
     const std::vector<Row>& Rows() const { return m_rows; }
     // The highest frequency of any tenth of any text.
     double HighestPerMillion() const;
 
 private:
+    // Each row's frequencies from its words and places.
+    void CountTenths();
+
     std::vector<Row> m_rows;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "explore/Corpus.h"
+#include "explore/PhraseSearch.h"
 #include "support/FakeWindow.h"
 #include "support/SeveralTexts.h"
 
@@ -59,6 +60,18 @@ TEST_F(DispersionTest, EachTextHasItsPlacesAndEachTenthItsFrequencyPerMillionWor
     const CDispersion once(m_corpus, EntryOf("d"));
     EXPECT_EQ(once.Rows()[0].perMillion[2], 500'000) << "d at 5, of 4 and 5";
     EXPECT_EQ(once.Rows()[1].perMillion[7], 1e6) << "d at 4, tenth 7's one word";
+}
+
+// A phrase's matches stand where their first words do, text by text.
+TEST_F(DispersionTest, APhrasesMatchesArePlacedByTheirFirstWords) {
+    const std::vector<std::string> phrase{"c", "d"};
+    const CDispersion dispersion(m_corpus,
+                                 FindPhrase(m_corpus.Words(), m_corpus.Sequences(), phrase));
+    ASSERT_EQ(dispersion.Rows().size(), 2u);
+    EXPECT_EQ(dispersion.Rows()[0].positions, (std::vector<std::uint32_t>{4}));
+    EXPECT_EQ(dispersion.Rows()[0].perMillion[2], 500'000);
+    EXPECT_TRUE(dispersion.Rows()[1].positions.empty()) << "c x d";
+    EXPECT_EQ(dispersion.Rows()[1].words, 7u);
 }
 
 TEST_F(DispersionTest, ThePlotPutsEachPlaceInProportionAndPicksTheNearestTick) {
