@@ -24,6 +24,9 @@ CMeasurePane::CMeasurePane(QWidget* parent, std::unique_ptr<CMeasureModel> model
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Narrow enough for a word, five numbers and the log-likelihood's heading side by side.
+    m_pTable->horizontalHeader()->setDefaultSectionSize(
+        m_pTable->fontMetrics().horizontalAdvance("Log-likelihood") + 16);
     m_pOptions->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_pOptions);

@@ -111,6 +111,7 @@ CWordsContextsWnd::CWordsContextsWnd(CPelmarShuffleView& view, QWidget* parent)
       m_pSplitter(new QSplitter(Qt::Vertical, this)) {
     setWindowTitle("Words and Contexts");
     m_pFilter->setPlaceholderText("Filter words");
+    m_pFilter->setMinimumWidth(m_pFilter->fontMetrics().horizontalAdvance("Filter words") * 2);
     m_pFilter->setClearButtonEnabled(true);
     m_pFollow->setChecked(true);
     auto* exportButton = new QPushButton("Export...", this);
