@@ -192,7 +192,14 @@ TEST_F(WordsContextsTest, ExportWritesTheTableAsCsvAndTheContextsAsText) {
 TEST_F(WordsContextsTest, AFrequentWordListsItsCommonestNeighboursAndHowManyMore) {
     std::string text;
     for (int i = 0; i < 40; ++i) {
-        text += "the " + NthWord(i + 1) + (i < 3 ? " " + NthWord(i + 1) + ' ' : " ");
+        // Appended piece by piece: GCC 12 at -O3 takes "a" + std::string for an overlap.
+        text += "the ";
+        text += NthWord(i + 1);
+        text += ' ';
+        if (i < 3) {
+            text += NthWord(i + 1);
+            text += ' ';
+        }
     }
     text += "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D ";
     WriteFile("Pelmar.txt", text);
