@@ -67,7 +67,7 @@ std::vector<std::size_t> CJournalWnd::SelectedRows() const {
     for (const QModelIndex& index : m_pList->selectionModel()->selectedIndexes()) {
         rows.push_back(static_cast<std::size_t>(index.row()));
     }
-    std::ranges::sort(rows);
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 

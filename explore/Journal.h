@@ -15,9 +15,8 @@
 // True when one went.
 template <class T>
 bool RemoveRows(std::vector<T>& list, std::vector<std::size_t> rows) {
-    std::ranges::sort(rows, std::greater{});
-    const auto [end, last] = std::ranges::unique(rows);
-    rows.erase(end, last);
+    std::sort(rows.begin(), rows.end(), std::greater{});
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     bool removed = false;
     for (const std::size_t row : rows) {
         if (row < list.size()) {
