@@ -10,6 +10,7 @@
 #include "FuzzTarget.h"
 #include "PlainText.h"
 #include "explore/Exploration.h"
+#include "loader/formats/DocumentFormat.h"
 #include "support/FakeWindow.h"
 #include "support/ReferenceModel.h"
 
@@ -71,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // A document is read for the text it holds: its readers have targets of their own.
+    if (DocumentFormatOf(bytes) != EDocumentFormat::PlainText) {
+        return 0;
+    }
     CFakeWindow window;
     const CLoadedText loaded = CExploration::Load(WriteInput(bytes), EWordRule::Bytes, window);
     Require(loaded.exploration != nullptr ? "" : "the input file does not load");

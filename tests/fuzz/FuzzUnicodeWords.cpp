@@ -19,6 +19,7 @@
 #include "explore/Exploration.h"
 #include "loader/TextEncoding.h"
 #include "loader/UnicodeWords.h"
+#include "loader/formats/DocumentFormat.h"
 #include "support/FakeWindow.h"
 #include "support/UnicodeReference.h"
 
@@ -68,8 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t block = size == 0 ? 1 : 1 + data[size / 2] % 13;
     Require(ReadAll(bytes, block) == words ? "" : "small blocks cut other words");
 
+    // A document is read for the text it holds, and its readers have targets of their
+    // own; a Project Gutenberg book is read whole here, as the reader cut it.
+    if (DocumentFormatOf(bytes) != EDocumentFormat::PlainText) {
+        return 0;
+    }
     CFakeWindow window;
-    const CLoadedText loaded = CExploration::Load(WriteInput(bytes), EWordRule::Unicode, window);
+    const CLoadedText loaded = CExploration::Shown(
+        CCorpus::Read(WriteInput(bytes),
+                      {.rule = EWordRule::Unicode, .encoding = {}, .context = 1, .whole = true}),
+        window);
     Require(loaded.exploration != nullptr ? "" : "the input file does not load");
     const CLineTable& lines = loaded.exploration->Lines();
     Require(static_cast<std::size_t>(loaded.exploration->Words().Total()) == words.size()
