@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The measures on a 10-million-word model of eight texts (the most a model holds):
+// The measures on a 10-million-word model of eight texts:
 // collocates of a word of about 50,000 occurrences, keyness of one text against the
 // other seven, a phrase of two frequent words and a wildcard; and the clusters of
 // three words of a 1-million-word text.
@@ -21,6 +21,7 @@
 namespace {
 
 constexpr std::size_t kVocabulary = 100'000;
+constexpr int kTexts = 8;
 
 struct Model {
     std::unique_ptr<CWordTable> words = std::make_unique<CWordTable>();
@@ -48,7 +49,7 @@ Model Generate(int texts, std::size_t size) {
 }
 
 const Model& TenMillion() {
-    static const Model model = Generate(CWordTable::MAX_TEXTS, 10'000'000 / CWordTable::MAX_TEXTS);
+    static const Model model = Generate(kTexts, 10'000'000 / kTexts);
     return model;
 }
 

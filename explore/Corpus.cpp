@@ -136,6 +136,7 @@ CCorpus::CCorpus(CReadOptions options, std::string path, ETextOrder order)
 
 void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
                        const CReadWatch& watch) {
+    m_pProvenance.reset();
     const bool kept = m_eOrder == ETextOrder::Kept;
     CWordSequence& sequence = m_sequences.back();
     if (kept && size) {
@@ -164,6 +165,7 @@ void CCorpus::ReadText(CStdioFile& file, std::optional<std::uintmax_t> size,
 
 void CCorpus::BeginText(std::string path) {
     m_words.BeginText();
+    m_pProvenance.reset();
     m_contexts.clear();
     m_paths.push_back(std::move(path));
     m_sequences.emplace_back();
@@ -202,10 +204,18 @@ void CCorpus::CountContextsFrom(int context, std::uint64_t from, const CReadWatc
 
 CWordEntry* CCorpus::AddWord(std::string_view text, CSurfaceSource* window) {
     CWordEntry* entry = m_words.AddOccurrence(text, window);
+    m_pProvenance.reset();
     if (m_eOrder == ETextOrder::Kept) {
         m_sequences.back().Add(static_cast<std::uint32_t>(m_words.LastPosition()));
     }
     return entry;
+}
+
+const CProvenance& CCorpus::Provenance() const {
+    if (m_pProvenance == nullptr) {
+        m_pProvenance = std::make_unique<CProvenance>(m_sequences, m_words.Entries().size());
+    }
+    return *m_pProvenance;
 }
 
 void CCorpus::SetMeasuring(CSurfaceSource& surface) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "explore/Provenance.h"
 #include "explore/ReadOptions.h"
 #include "model/ReadWatch.h"
 #include "model/SequenceContexts.h"
@@ -129,6 +130,10 @@ public:
     // first; empty when the order is not kept.
     const std::vector<CWordSequence>& Sequences() const { return m_sequences; }
     const CWordSequence& Sequence() const { return m_sequences.front(); }
+    // Which texts each word and pairing occurs in, from Sequences(): its index is made
+    // on first use and kept until a word or text is added. Not while it is shared
+    // between threads.
+    const CProvenance& Provenance() const;
     // The contexts counted: of 2 words, then of 3.
     const std::vector<CSequenceContexts>& Contexts() const { return m_contexts; }
     // The longest context counted so far: 1 before any.
@@ -150,6 +155,7 @@ private:
     CWordTable m_words;
     std::vector<CWordSequence> m_sequences{1};
     std::vector<CSequenceContexts> m_contexts;
+    mutable std::unique_ptr<CProvenance> m_pProvenance;  // made by Provenance()
     std::vector<std::string> m_paths;
     CReadOptions m_options;
     ETextOrder m_eOrder;

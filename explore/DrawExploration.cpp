@@ -13,11 +13,14 @@ namespace {
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kGreyedText = RGB(200, 200, 200);
 constexpr int kFoundMarkHeight = 2;
-// The added texts' colours, the second text's first: the Okabe-Ito hues, which readers
-// with any common colour-vision deficiency tell apart, yellow darkened to read on white.
-constexpr std::array<COLORREF, CWordTable::MAX_TEXTS - 1> kAddedText = {
+// The colours of the second to the eighth text: the Okabe-Ito hues, which readers with
+// any common colour-vision deficiency tell apart, yellow darkened to read on white.
+constexpr std::array<COLORREF, 7> kAddedText = {
     RGB(213, 94, 0),  RGB(0, 114, 178),  RGB(0, 158, 115), RGB(204, 121, 167),
     RGB(230, 159, 0), RGB(86, 180, 233), RGB(140, 123, 0)};
+// Every later text's: no eight hues stay apart, so those texts share one, a violet
+// as dark as the first text's black is not.
+constexpr COLORREF kLaterText = RGB(100, 60, 160);
 
 // A colour as light as grey is to black: on a greyed line, an added text's hue fades
 // as the first text's black does.
@@ -64,7 +67,12 @@ void DrawLine(CDC& dc, const CLineTable::Line& line, COLORREF colour) {
 }  // namespace
 
 COLORREF TextColour(int text) {
-    return text == 0 ? kText : kAddedText[static_cast<std::size_t>(text - 1)];
+    if (text == 0) {
+        return kText;
+    }
+    return static_cast<std::size_t>(text) <= kAddedText.size()
+               ? kAddedText[static_cast<std::size_t>(text - 1)]
+               : kLaterText;
 }
 
 void DrawExploration(CDC& dc, const CExploration& exploration) {

@@ -11,8 +11,9 @@ class CExploration;
 inline constexpr int PICTURE_WIDTH = 640;
 inline constexpr int PICTURE_HEIGHT = 480;
 
-// The colour of the words of a model's text, 0 the first: black, then the added texts'
-// hues, which readers with any common colour-vision deficiency tell apart.
+// The colour of the words of a model's text, 0 the first: black, then the next seven
+// texts' hues, which readers with any common colour-vision deficiency tell apart, and
+// one colour shared by every text from the ninth on.
 COLORREF TextColour(int text);
 
 // Draws exploration's 22 lines on dc, over what is there: every word in black, or, in

@@ -179,7 +179,7 @@ bool CExploration::RestoreLine() {
         word->m_pEntry = Words().Entries()[Sequence()[position++]];
         // The page's own word is the first text's again, in its colour.
         word->m_nText = 0;
-        word->m_nTexts = 1;
+        word->m_drawnFrom.reset();
     }
     m_lines.LayoutLine(m_nHoverLine);
     return true;

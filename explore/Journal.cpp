@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/Journal.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -25,11 +26,11 @@ std::string FileNameOf(const std::string& path) {
 // "from a.txt", or where the words came from several texts, each with its words:
 // "from a.txt: xx, aa; b.txt: cc".
 std::string SourcesOf(const CKeptLine& line) {
-    const std::uint32_t sources = line.Sources();
+    const std::vector<std::uint32_t> sources = line.Sources();
     std::string text = "from ";
     bool first = true;
-    for (std::size_t t = 0; t < line.texts.size(); ++t) {
-        if ((sources & (1U << t)) == 0) {
+    for (const std::uint32_t t : sources) {
+        if (t >= line.texts.size()) {
             continue;
         }
         if (!first) {
@@ -37,12 +38,12 @@ std::string SourcesOf(const CKeptLine& line) {
         }
         first = false;
         text += FileNameOf(line.texts[t]);
-        if (sources == (1U << t)) {
+        if (sources.size() == 1) {
             break;
         }
         const char* between = ": ";
         for (const CKeptWord& word : line.words) {
-            if ((word.texts & (1U << t)) != 0) {
+            if (std::binary_search(word.texts.begin(), word.texts.end(), t)) {
                 text += between;
                 text += MarkdownEscaped(word.text);
                 between = ", ";

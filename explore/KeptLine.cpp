@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/KeptLine.h"
 
+#include <algorithm>
+
 #include "explore/Exploration.h"
 #include "model/WordEntry.h"
 
@@ -15,11 +17,13 @@ std::string CKeptLine::Text() const {
     return text;
 }
 
-std::uint32_t CKeptLine::Sources() const {
-    std::uint32_t sources = 0;
+std::vector<std::uint32_t> CKeptLine::Sources() const {
+    std::vector<std::uint32_t> sources;
     for (const CKeptWord& word : words) {
-        sources |= word.texts;
+        sources.insert(sources.end(), word.texts.begin(), word.texts.end());
     }
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
     return sources;
 }
 
@@ -32,12 +36,17 @@ std::optional<CKeptLine> KeepHoveredLine(const CExploration& exploration) {
                    .line = exploration.HoverLine(),
                    .context = exploration.Context(),
                    .texts = exploration.Paths()};
+    const bool several = exploration.Paths().size() > 1;
     for (const auto& word : exploration.Lines()[exploration.HoverLine()]) {
         if (word->m_pEntry != nullptr) {
-            kept.words.push_back({.text = word->m_pEntry->GetText(),
-                                  .pointSize = word->m_pEntry->GetPointSize(),
-                                  .colourText = word->m_nText,
-                                  .texts = word->m_nTexts});
+            // A word as its page has it is the first text's.
+            kept.words.push_back(
+                {.text = word->m_pEntry->GetText(),
+                 .pointSize = word->m_pEntry->GetPointSize(),
+                 .colourText = word->m_nText,
+                 .texts = several && word->m_drawnFrom
+                              ? exploration.Corpus().Provenance().TextsOf(*word->m_drawnFrom)
+                              : std::vector<std::uint32_t>{0}});
         }
     }
     return kept;

@@ -13,8 +13,9 @@ class CExploration;
 struct CKeptWord {
     std::string text;
     int pointSize = 0;
-    int colourText = 0;       // 0, the first text's black, or an added text's hue
-    std::uint32_t texts = 1;  // bit t for text t of CKeptLine::texts
+    int colourText = 0;  // 0, the first text's black, or an added text's hue
+    // Numbers in CKeptLine::texts, ascending.
+    std::vector<std::uint32_t> texts{0};
     bool operator==(const CKeptWord&) const = default;
 };
 
@@ -31,8 +32,8 @@ struct CKeptLine {
 
     // The words separated by single spaces.
     std::string Text() const;
-    // The texts that any of its words came from, as bits of texts.
-    std::uint32_t Sources() const;
+    // The texts that any of its words came from, by number in texts, ascending.
+    std::vector<std::uint32_t> Sources() const;
 };
 
 // The hovered line of exploration as it stands; none with nothing hovered.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
+#include <optional>
 
+#include "explore/Pairing.h"
 #include "platform/Geometry.h"
 
 class CDC;
@@ -57,9 +58,9 @@ public:
     // The text whose colour the word is drawn in: 0, the first text's black and grey,
     // unless the reshuffle drew it from a pairing that only an added text has.
     int m_nText = 0;
-    // The texts the pairing it was drawn from occurs in, bit t for text t; the first
-    // text's alone for a word as its page has it.
-    std::uint32_t m_nTexts = 1;
+    // The pairing the reshuffle drew it from, as entry positions; none for a word as
+    // its page has it.
+    std::optional<CPairing> m_drawnFrom;
 
 private:
     // The left edge in the picture; on a right-to-left line, measures the entry's width

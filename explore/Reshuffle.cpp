@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -11,10 +10,10 @@
 #include "model/WordEntry.h"
 
 namespace {
-// A neighbour drawn, and the texts its pairing with the word occurs in.
+// A neighbour drawn, and the first text its pairing with the word occurred in.
 struct CDrawn {
     CWordEntry* entry;
-    std::uint32_t texts;
+    std::uint32_t firstText;
 };
 
 // How much wider drawn is than what neighbour shows now, measuring neighbour's entry
@@ -53,12 +52,6 @@ void MakeRoom(CPlacedWord& neighbour, bool afterHovered, std::int64_t dx) {
     }
 }
 
-// The text whose colour a neighbour drawn from a pairing in texts is shown in: the
-// first text wherever the pairing occurs in it, else the first added one it occurs in.
-int ColourText(std::uint32_t texts) {
-    return (texts & 1U) != 0 || texts == 0 ? 0 : std::countr_zero(texts);
-}
-
 // Entry positions of a few words, held in place: a tick allocates nothing.
 struct CShownWords {
     std::array<std::uint32_t, 3> words{};
@@ -94,8 +87,9 @@ std::optional<CDrawn> DrawFromModel(const CPlacedWord& word, int k, int draw,
                 return std::nullopt;
             }
             CWordEntry* entry = model.words.Entries()[**drawn];
-            return CDrawn{entry,
-                          model.words.TextCount() > 1 ? word.m_pEntry->TextsWith(k, entry) : 1U};
+            return CDrawn{entry, model.words.TextCount() > 1
+                                     ? word.m_pEntry->FirstTextWith(k, entry).value_or(0)
+                                     : 0U};
         }
     }
     const std::optional<std::size_t> link = word.m_pEntry->LinkForDraw(k, draw);
@@ -103,7 +97,7 @@ std::optional<CDrawn> DrawFromModel(const CPlacedWord& word, int k, int draw,
         return std::nullopt;
     }
     return CDrawn{word.m_pEntry->Target(word.m_pEntry->Links(k)[*link]),
-                  model.words.TextCount() > 1 ? word.m_pEntry->LinkTexts(k, *link) : 1U};
+                  model.words.TextCount() > 1 ? word.m_pEntry->LinkFirstText(k, *link) : 0U};
 }
 
 std::optional<CDrawn> Draw(const CPlacedWord& word, int k, CRandom& random,
@@ -113,7 +107,7 @@ std::optional<CDrawn> Draw(const CPlacedWord& word, int k, CRandom& random,
         return DrawFromModel(word, k, draw, *model);
     }
     CWordEntry* entry = word.m_pEntry->NeighbourForDraw(k, draw);
-    return entry != nullptr ? std::optional(CDrawn{entry, 1U}) : std::nullopt;
+    return entry != nullptr ? std::optional(CDrawn{entry, 0U}) : std::nullopt;
 }
 }  // namespace
 
@@ -128,8 +122,8 @@ void Reshuffle(CPlacedWord* word, CRandom& random, const CReshuffleModel* model)
             MakeRoom(*left, Beyond(*word, *left, &CPlacedWord::m_pShownAfter),
                      WidthChange(*left, *drawn->entry));
             left->m_pEntry = drawn->entry;
-            left->m_nText = ColourText(drawn->texts);
-            left->m_nTexts = drawn->texts;
+            left->m_nText = static_cast<int>(drawn->firstText);
+            left->m_drawnFrom = CPairing{drawn->entry->Position(), word->m_pEntry->Position()};
         }
     }
     if (CPlacedWord* right = word->m_pRight; right != nullptr) {
@@ -137,8 +131,8 @@ void Reshuffle(CPlacedWord* word, CRandom& random, const CReshuffleModel* model)
             MakeRoom(*right, !Beyond(*word, *right, &CPlacedWord::m_pShownBefore),
                      WidthChange(*right, *drawn->entry));
             right->m_pEntry = drawn->entry;
-            right->m_nText = ColourText(drawn->texts);
-            right->m_nTexts = drawn->texts;
+            right->m_nText = static_cast<int>(drawn->firstText);
+            right->m_drawnFrom = CPairing{word->m_pEntry->Position(), drawn->entry->Position()};
         }
     }
 }

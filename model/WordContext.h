@@ -38,8 +38,8 @@ struct CWordContext {
     std::pmr::memory_resource* m_pLinkMemory = std::pmr::get_default_resource();
     // The indexes of the entries' long link lists.
     CLinkIndexes m_linkIndexes;
-    // The text being added: each pairing counted is marked with this bit.
-    std::uint32_t m_nTextBit = 1;
+    // The text being added: a pairing first counted now first occurred in it.
+    std::uint32_t m_nText = 0;
     // Every entry made in this context, in the order made: an entry's number
     // (CWordEntry::Position) is where it stands here. Not owned.
     CEntries m_entries;

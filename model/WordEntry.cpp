@@ -27,7 +27,9 @@ CWordLink* CWordEntry::AddLink(CWordEntry* other, int k) {
         m_links[k][m_links[k].FindOrAdd(other->m_nPosition, LinkMemory(), m_context.m_linkIndexes)];
     if (k == LINK_SUCC) {
         m_context.m_bSuccessorLinkedByHand = true;
-        link.m_nTexts |= m_context.m_nTextBit;
+        if (link.m_nCount == 0) {
+            link.m_nFirstText = m_context.m_nText;
+        }
     }
     ++link.m_nCount;
     ++m_nLinkTotal[k];
@@ -63,25 +65,30 @@ void CWordEntry::CountPairing(CWordLink& predecessor, CWordEntry* previous, std:
     predecessor.m_nCount += count;
     m_nLinkTotal[LINK_PRED] += count;
     CWordLink& successor = previous->m_links[LINK_SUCC][predecessor.m_nMirror];
+    if (successor.m_nCount == 0) {
+        successor.m_nFirstText = m_context.m_nText;
+    }
     successor.m_nCount += count;
-    successor.m_nTexts |= m_context.m_nTextBit;
     previous->m_nLinkTotal[LINK_SUCC] += count;
 }
 
-std::uint32_t CWordEntry::LinkTexts(int k, std::size_t position) const {
+std::uint32_t CWordEntry::LinkFirstText(int k, std::size_t position) const {
     const CWordLink& link = m_links[k].Links()[position];
     if (k == LINK_SUCC) {
-        return link.m_nTexts;
+        return link.m_nFirstText;
     }
-    return Target(link)->m_links[LINK_SUCC].Links()[link.m_nMirror].m_nTexts;
+    return Target(link)->m_links[LINK_SUCC].Links()[link.m_nMirror].m_nFirstText;
 }
 
-std::uint32_t CWordEntry::TextsWith(int k, const CWordEntry* target) const {
+std::optional<std::uint32_t> CWordEntry::FirstTextWith(int k, const CWordEntry* target) const {
     const std::span<const CWordLink> links = m_links[k].Links();
     const auto found = std::find_if(links.begin(), links.end(), [target](const CWordLink& link) {
         return link.m_nEntry == target->m_nPosition;
     });
-    return found != links.end() ? LinkTexts(k, static_cast<std::size_t>(found - links.begin())) : 0;
+    if (found == links.end()) {
+        return std::nullopt;
+    }
+    return LinkFirstText(k, static_cast<std::size_t>(found - links.begin()));
 }
 
 CWordEntry* CWordEntry::PickNeighbour(int k, CRandom& random) const {

@@ -54,11 +54,12 @@ public:
     // list k. The returned link stays valid until the next link is added to that list.
     CWordLink* AddLink(CWordEntry* other, int k);
 
-    // The texts of the table that the pairing of link position of list k occurs in,
-    // bit t for text t (CWordTable::BeginText). The links must be the table's own.
-    std::uint32_t LinkTexts(int k, std::size_t position) const;
-    // The same for the pairing with target in list k; 0 when there is none.
-    std::uint32_t TextsWith(int k, const CWordEntry* target) const;
+    // The first text of the table (CWordTable::BeginText) that the pairing of link
+    // position of list k occurred in: the lowest that has it. The links must be the
+    // table's own.
+    std::uint32_t LinkFirstText(int k, std::size_t position) const;
+    // The same for the pairing with target in list k; none when there is no such pairing.
+    std::optional<std::uint32_t> FirstTextWith(int k, const CWordEntry* target) const;
 
     // Draws one neighbour from list k, weighted by the link counts; null when the
     // draw falls past the end of the list. Takes exactly one draw, even from an empty list.

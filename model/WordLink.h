@@ -19,8 +19,9 @@ public:
         // In a predecessor link that the word table made: where the mirror link, this
         // pairing's successor link in the target's list, stands.
         std::uint32_t m_nMirror = 0;
-        // In a successor link: the texts of the table that the pairing occurs in, bit t
-        // for text t. A predecessor link finds them through its mirror.
-        std::uint32_t m_nTexts;
+        // In a successor link: the first text of the table that the pairing occurred in,
+        // which, the texts being read in order, is the lowest that has it. A predecessor
+        // link finds it through its mirror.
+        std::uint32_t m_nFirstText;
     };
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "model/RunningEnds.h"
@@ -60,9 +61,9 @@ CWordEntry* CWordTable::AddOccurrenceAt(std::size_t position) {
 
 void CWordTable::BeginText() {
     if (m_nTexts == MAX_TEXTS) {
-        throw std::length_error("A model holds at most 8 texts.");
+        throw std::length_error("A model holds at most " + std::to_string(MAX_TEXTS) + " texts.");
     }
-    m_context.m_nTextBit = 1U << m_nTexts;
+    m_context.m_nText = static_cast<std::uint32_t>(m_nTexts);
     ++m_nTexts;
     m_pLast = nullptr;
     m_nLast = 0;
@@ -197,7 +198,7 @@ void CWordTable::LinkFirstPairings(CPairCounts::Pairings pairings) {
             CWordLink& predecessor = predecessors[i];
             CWordLink& successor = *std::construct_at(successors + predecessor.m_nMirror, next);
             successor.m_nCount = predecessor.m_nCount;
-            successor.m_nTexts = m_context.m_nTextBit;
+            successor.m_nFirstText = m_context.m_nText;
             predecessor.m_nMirror -= BeginOf(successorEnds, predecessor.m_nEntry);
         }
     }
@@ -261,7 +262,7 @@ void CWordTable::CopyOf(const CWordTable& other) {
         }
     }
     m_context.m_nTotalWords = other.m_context.m_nTotalWords;
-    m_context.m_nTextBit = other.m_context.m_nTextBit;
+    m_context.m_nText = other.m_context.m_nText;
     m_context.m_bSuccessorLinkedByHand = other.m_context.m_bSuccessorLinkedByHand;
     m_nTexts = other.m_nTexts;
     if (other.m_pLast != nullptr) {
@@ -298,7 +299,7 @@ void CWordTable::Clear() {
     m_pLast = nullptr;
     m_nLast = 0;
     m_nTexts = 1;
-    m_context.m_nTextBit = 1;
+    m_context.m_nText = 0;
     m_context.m_bSuccessorLinkedByHand = false;
     if (m_pBulk != nullptr) {
         // Positions counted so far are gone with their entries.

@@ -20,8 +20,11 @@
 // an entry stays valid until the table is cleared or destroyed.
 class CWordTable {
 public:
-    // The texts one table can hold (BeginText).
-    static constexpr int MAX_TEXTS = 8;
+    // The texts one table can hold (BeginText). A text's number fits a link's 32 bits
+    // far beyond this; the bound is what the texts themselves cost: each keeps a path
+    // and a word sequence, some 100 bytes before its first word, so a million texts
+    // take a tenth of a gigabyte of bookkeeping alone.
+    static constexpr int MAX_TEXTS = 1 << 20;
 
     CWordTable();
     virtual ~CWordTable();
@@ -40,8 +43,8 @@ public:
     CWordEntry* AddOccurrenceAt(std::size_t position);
 
     // The occurrences added from here on are the next text's: the first pairs with
-    // none before it, and each pairing counted from then on is marked as occurring in
-    // that text (CWordEntry::LinkTexts). Raises std::length_error, changing nothing,
+    // none before it, and a pairing first counted from then on first occurred in that
+    // text (CWordEntry::LinkFirstText). Raises std::length_error, changing nothing,
     // when the table holds MAX_TEXTS texts already. Not while AddInBulk runs.
     void BeginText();
     // The texts begun so far: 1 for a new or cleared table.

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -35,10 +36,8 @@ std::string ToBytes(const QString& text) {
 
 QJsonObject WordJson(const CKeptWord& word) {
     QJsonArray texts;
-    for (int t = 0; t < CWordTable::MAX_TEXTS; ++t) {
-        if ((word.texts & (1U << t)) != 0) {
-            texts.append(t);
-        }
+    for (const std::uint32_t t : word.texts) {
+        texts.append(static_cast<qint64>(t));
     }
     return {{"text", FromBytes(word.text)},
             {"size", word.pointSize},
@@ -85,14 +84,16 @@ std::optional<CKeptWord> WordFrom(const QJsonValue& value, int textCount) {
     CKeptWord word{.text = ToBytes(object["text"].toString()),
                    .pointSize = *size,
                    .colourText = *colour,
-                   .texts = 0};
+                   .texts = {}};
     for (const QJsonValue& text : object["texts"].toArray()) {
         const std::optional<int> t = Whole(text, 0, textCount - 1);
         if (!t) {
             return std::nullopt;
         }
-        word.texts |= 1U << *t;
+        word.texts.push_back(static_cast<std::uint32_t>(*t));
     }
+    std::sort(word.texts.begin(), word.texts.end());
+    word.texts.erase(std::unique(word.texts.begin(), word.texts.end()), word.texts.end());
     return word;
 }
 

@@ -51,19 +51,16 @@ void WriteRows(std::ostream& out, const CWordTable& words, EReportOrder order) {
 }
 
 void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order,
-              const std::vector<std::uint32_t>* texts) {
+              const CProvenance* texts) {
     out << "word\tcount\tshare" << (texts != nullptr ? "\ttexts\n" : "\n");
     for (const CWordEntry* entry : EntriesInOrder(words, order)) {
         char share[32];
         std::snprintf(share, sizeof share, "%.6f", SharePercent(entry->Count(), words.Total()));
         out << entry->Text() << '\t' << entry->Count() << '\t' << share;
         if (texts != nullptr) {
-            const std::uint32_t bits = (*texts)[entry->Position()];
             const char* separator = "\t";
-            for (int t = 0; t < CWordTable::MAX_TEXTS; ++t) {
-                if ((bits >> t & 1) != 0) {
-                    out << std::exchange(separator, ",") << t + 1;
-                }
+            for (const std::uint32_t t : texts->TextsOf(entry->Position())) {
+                out << std::exchange(separator, ",") << t + 1;
             }
         }
         out << '\n';

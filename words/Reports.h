@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "explore/Provenance.h"
 #include "model/WordSequence.h"
 #include "model/WordTable.h"
 #include "words/Options.h"
@@ -20,11 +21,11 @@ enum class EReportOrder { Listed, ByCount };
 void WriteRows(std::ostream& out, const CWordTable& words, EReportOrder order);
 
 // A header "word<TAB>count<TAB>share", then word, count and share in percent ("%.6f")
-// of each entry in first-seen order, or by count. With texts, one a word by entry
-// position, bit t for the text t it occurs in, a last column "texts" lists them from
-// 1, joined by commas.
+// of each entry in first-seen order, or by count. With the provenance of the texts
+// words was read from, a last column "texts" lists those each word occurs in, from 1,
+// joined by commas.
 void WriteTsv(std::ostream& out, const CWordTable& words, EReportOrder order,
-              const std::vector<std::uint32_t>* texts = nullptr);
+              const CProvenance* texts = nullptr);
 
 // A header "word<TAB>next<TAB>count", then each successor link: the entry's word,
 // the word that followed it and how often. Entries in first-seen order, each one's

@@ -28,18 +28,6 @@ std::string DescribeTexts(const std::vector<std::string>& paths) {
     return texts;
 }
 
-// The texts each entry of words occurs in, by entry position, bit t for text t.
-std::vector<std::uint32_t> TextsOfEntries(const CWordTable& words,
-                                          const std::vector<CWordSequence>& sequences) {
-    std::vector<std::uint32_t> texts(words.Entries().size(), 0);
-    for (std::size_t t = 0; t < sequences.size(); ++t) {
-        for (const std::uint32_t position : sequences[t]) {
-            texts[position] |= 1U << t;
-        }
-    }
-    return texts;
-}
-
 // A hint on err where the text at path reads better another way than options read it.
 void Hint(const std::string& path, const CWordsOptions& options, const CWordTable& words,
           std::ostream& err) {
@@ -93,11 +81,9 @@ void RunWords(const CWordsOptions& options, std::ostream& out, std::ostream& err
     const CWordTable& words = corpus->Words();
     const EReportOrder order = options.m_bByCount ? EReportOrder::ByCount : EReportOrder::Listed;
     switch (options.m_output) {
-        case EWordsOutput::Tsv: {
-            const std::vector<std::uint32_t> texts = TextsOfEntries(words, corpus->Sequences());
-            WriteTsv(out, words, order, paths.size() > 1 ? &texts : nullptr);
+        case EWordsOutput::Tsv:
+            WriteTsv(out, words, order, paths.size() > 1 ? &corpus->Provenance() : nullptr);
             break;
-        }
         case EWordsOutput::Pairs:
             WritePairs(out, words, order);
             break;

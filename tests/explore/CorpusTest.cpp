@@ -235,10 +235,10 @@ TEST_F(CorpusTest, TextsReadStepByStepWithoutTheirOrderMakeTheSameModel) {
 TEST_F(CorpusTest, EachFailureSaysWhyAndBuildsNothing) {
     const std::unique_ptr<CCorpus> one = ReadTexts(1, 1);
     ASSERT_NE(one, nullptr);
+    // Texts without words fill it at next to no cost.
     std::unique_ptr<CCorpus> full = one->Copy();
     for (int text = 1; text < CWordTable::MAX_TEXTS; ++text) {
-        full = Built(CCorpus::AddText(std::move(full), m_files[1].Path(), 1));
-        ASSERT_NE(full, nullptr);
+        full->BeginText({});
     }
     // A named pipe that nobody writes to: a window must not wait for it.
     const std::filesystem::path fifo =
@@ -260,8 +260,8 @@ TEST_F(CorpusTest, EachFailureSaysWhyAndBuildsNothing) {
          "No such file or directory", false},
         {"added directory", CCorpus::AddText(one->Copy(), directory, 1), "not a regular file",
          false},
-        {"too many texts", CCorpus::AddText(full->Copy(), m_files[2].Path(), 1),
-         "A model holds at most 8 texts.", true},
+        {"too many texts", CCorpus::AddText(std::move(full), m_files[2].Path(), 1),
+         "A model holds at most " + std::to_string(CWordTable::MAX_TEXTS) + " texts.", true},
     };
     std::filesystem::remove(fifo);
     for (const Case& c : cases) {

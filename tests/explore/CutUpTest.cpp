@@ -20,7 +20,7 @@
 namespace {
 
 // A table written out whole: every entry with its count, and each link with its count
-// and the texts its pairing occurs in, in list order.
+// and the first text its pairing occurred in, in list order.
 using Link = std::tuple<std::string, std::int32_t, std::uint32_t>;
 using Entry = std::tuple<std::string, std::uint32_t, std::vector<Link>, std::vector<Link>>;
 
@@ -32,7 +32,7 @@ std::vector<Entry> ModelOf(const CWordTable& words) {
             for (std::size_t i = 0; i < entry->Links(k).size(); ++i) {
                 const CWordLink& link = entry->Links(k)[i];
                 lists[k].emplace_back(entry->Target(link)->Text(), link.m_nCount,
-                                      entry->LinkTexts(k, i));
+                                      entry->LinkFirstText(k, i));
             }
         }
         model.emplace_back(entry->Text(), entry->Count(), lists[LINK_PRED], lists[LINK_SUCC]);
@@ -95,10 +95,9 @@ TEST_F(CutUpTest, AnAddedTextIsCountedAsATextOfItsOwnWhileThePagesStayTheFirstTe
     }
     EXPECT_EQ(ModelOf(E().Words()), ModelOf(expected));
     // No pairing crosses from one text into the next: "a" ends the first, "c" begins
-    // the second; "c a" occurs in both.
-    EXPECT_EQ(ModelOf(E().Words())[0],
-              (Entry{"a", 3, {{"c", 2, 0b011}}, {{"b", 1, 0b001}, {"d", 1, 0b010}}}));
-    EXPECT_EQ(std::get<3>(ModelOf(E().Words())[3]), (std::vector<Link>{{"d", 1, 0b100}}));
+    // the second; "c a" occurs in both, the first text first.
+    EXPECT_EQ(ModelOf(E().Words())[0], (Entry{"a", 3, {{"c", 2, 0}}, {{"b", 1, 0}, {"d", 1, 1}}}));
+    EXPECT_EQ(std::get<3>(ModelOf(E().Words())[3]), (std::vector<Link>{{"d", 1, 2}}));
     EXPECT_EQ(E().Words().Total(), 9);
     EXPECT_EQ(E().Paths().size(), 3u);
     EXPECT_EQ(std::vector<std::uint32_t>(E().Sequence().begin(), E().Sequence().end()), firstText);
@@ -176,16 +175,16 @@ TEST_F(CutUpTest, AWordOfAnAddedTextAloneIsNotFoundAmongThePages) {
     EXPECT_TRUE(E().FindWord("b"));
 }
 
-TEST_F(CutUpTest, AModelHoldsEightTextsAtMostAndAFileThatCannotBeReadAddsNothing) {
+TEST_F(CutUpTest, TextsPastTheEighthAreAddedAndAFileThatCannotBeReadAddsNothing) {
     Load("a");
-    for (int text = 1; text < CWordTable::MAX_TEXTS; ++text) {
+    for (int text = 1; text < 8; ++text) {
         Add("b");
     }
-    ASSERT_EQ(E().Paths().size(), 8u);
     const TempFile ninth("c");
     const CBuiltCorpus more = CCorpus::AddText(E().Corpus().Copy(), ninth.Path(), 1);
-    EXPECT_EQ(more.corpus, nullptr);
-    EXPECT_EQ(more.failure, "A model holds at most 8 texts.");
+    ASSERT_NE(more.corpus, nullptr);
+    EXPECT_EQ(more.corpus->Paths().size(), 9u);
+    EXPECT_EQ(more.corpus->Paths().back(), ninth.Path());
     m_exploration = Shown(CCorpus::KeepFirstText(E().Corpus().FirstText(), 1));
     const CBuiltCorpus missing = CCorpus::AddText(E().Corpus().Copy(), "/no/such/text.txt", 1);
     EXPECT_EQ(missing.corpus, nullptr);

@@ -20,7 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// A kept line of the given words, each of the given texts' mask.
+// A kept line of the given words, of the given texts.
 CKeptLine Line(std::vector<CKeptWord> words, std::vector<std::string> texts = {"/t/Pelmar.txt"},
                int page = 0, int line = 0, int context = 1) {
     return {.words = std::move(words),
@@ -30,8 +30,12 @@ CKeptLine Line(std::vector<CKeptWord> words, std::vector<std::string> texts = {"
             .texts = std::move(texts)};
 }
 
-CKeptWord Word(std::string text, int size = 10, int colour = 0, std::uint32_t texts = 1) {
-    return {.text = std::move(text), .pointSize = size, .colourText = colour, .texts = texts};
+CKeptWord Word(std::string text, int size = 10, int colour = 0,
+               std::vector<std::uint32_t> texts = {0}) {
+    return {.text = std::move(text),
+            .pointSize = size,
+            .colourText = colour,
+            .texts = std::move(texts)};
 }
 
 class KeptLineTest : public ExplorationFixture {};
@@ -53,7 +57,7 @@ TEST_F(KeptLineTest, TheHoveredLineIsKeptAsItIsShownAndNothingWithoutAHover) {
         EXPECT_EQ(kept->words[i].text, shown[i]->m_pEntry->Text()) << i;
         EXPECT_EQ(kept->words[i].pointSize, shown[i]->m_pEntry->GetPointSize()) << i;
         EXPECT_EQ(kept->words[i].colourText, 0) << i;
-        EXPECT_EQ(kept->words[i].texts, 1u) << "one text: all its own";
+        EXPECT_EQ(kept->words[i].texts, std::vector<std::uint32_t>{0}) << "one text: all its own";
     }
     EXPECT_EQ(kept->Text(), ShownLineText(E().Lines(), 0))
         << "as reshuffled, not as the page has it";
@@ -91,8 +95,8 @@ TEST(JournalTest, ThePoemIsOneLineALineAndMarkdownTellsWhereEachStoodAndItsSourc
     const std::vector<std::string> two = {"/t/Pelmar.txt", "/u/my_notes.txt"};
     CJournal journal("/t/Pelmar.txt");
     journal.Keep(Line({Word("the"), Word("sea", 14), Word("was")}, {"/t/Pelmar.txt"}, 2, 4, 1));
-    journal.Keep(
-        Line({Word("xx"), Word("aa", 12, 0, 3), Word("cc", 12, 1, 2), Word("-")}, two, 0, 21, 2));
+    journal.Keep(Line({Word("xx"), Word("aa", 12, 0, {0, 1}), Word("cc", 12, 1, {1}), Word("-")},
+                      two, 0, 21, 2));
 
     EXPECT_EQ(JournalText(journal.Lines()), "the sea was\nxx aa cc -\n");
     EXPECT_EQ(JournalMarkdown(journal),
@@ -111,7 +115,7 @@ TEST(DrawJournalTest, EachLineStandsBelowTheLastInItsWordsSizesAndColours) {
     CFakeWindow window;
     window.SetExtent("cde", {40, 30});
     window.SetAscent(26, 24);  // 20 points at 96 dots per inch
-    const std::vector<CKeptLine> lines = {Line({Word("ab"), Word("cde", 20, 1, 2)}),
+    const std::vector<CKeptLine> lines = {Line({Word("ab"), Word("cde", 20, 1, {1})}),
                                           Line({Word("f")})};
     const std::unique_ptr<CDC> dc = window.GetDC();
     // Line 1: baseline 20 + 24, descent 30 - 24; line 2 a gap of 8 below it.

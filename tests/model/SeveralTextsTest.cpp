@@ -39,7 +39,8 @@ TEST_F(SeveralTextsTest, TextsMergeWithoutPairingsAcrossTheirEnds) {
 
 TEST_F(SeveralTextsTest, GeneratedTextsMatchTheReferenceOneByOneAndInBulk) {
     for (std::uint32_t run = 0; run < 5; ++run) {
-        const Texts texts = GeneratedTexts(run, CWordTable::MAX_TEXTS, 40, 400);
+        // More texts than have colours of their own.
+        const Texts texts = GeneratedTexts(run, 10, 40, 400);
         for (const bool bulk : {false, true}) {
             SCOPED_TRACE("run " + std::to_string(run) + (bulk ? ", in bulk" : ""));
             CWordTable table;
@@ -50,10 +51,10 @@ TEST_F(SeveralTextsTest, GeneratedTextsMatchTheReferenceOneByOneAndInBulk) {
 }
 
 TEST_F(SeveralTextsTest, ATextPastTheLastIsRefusedAndChangesNothing) {
-    Texts texts;
-    for (int t = 0; t < CWordTable::MAX_TEXTS; ++t) {
-        texts.push_back({"a", NumberedWord(t)});
-    }
+    // Texts without words between the first and the last, which cost next to nothing.
+    Texts texts(CWordTable::MAX_TEXTS);
+    texts.front() = {"a", "b"};
+    texts.back() = {"b", "c"};
     CWordTable table;
     AddTexts(table, texts, false);
     EXPECT_THROW(table.BeginText(), std::length_error);

@@ -132,8 +132,8 @@ inline ReferenceModel::LinkList LinksOf(const CWordEntry& entry, int k) {
 // between them, breaks an invariant or disagrees with the reference model; empty when
 // there is none. Invariants: counts sum to the table's total; each link total is the
 // sum of its list; each link has its mirror, with the same count, in the target's
-// opposite list; each side's totals sum to the pairings within the texts; the texts
-// of each link are those its pairing occurs in; entries' texts are unique and found
+// opposite list; each side's totals sum to the pairings within the texts; the first
+// text of each link is the first its pairing occurs in; entries' texts are unique and found
 // by FindEntry; targets are entries of the same table.
 inline std::string FirstTextsFault(const CWordTable& table,
                                    const std::vector<std::vector<std::string>>& texts) {
@@ -176,15 +176,12 @@ inline std::string FirstTextsFault(const CWordTable& table,
                     return where + "a link leads out of the table";
                 }
                 const std::string target = entry.Target(link)->GetText();
-                std::uint32_t bits = 0;
-                for (int t :
-                     reference.texts.at(k == LINK_SUCC ? std::pair(entry.GetText(), target)
-                                                       : std::pair(target, entry.GetText()))) {
-                    bits |= 1U << t;
-                }
-                if (entry.LinkTexts(k, place) != bits) {
-                    return where + "the texts of link " + std::to_string(place) + " of list " +
-                           std::to_string(k) + " differ";
+                const std::set<int>& in =
+                    reference.texts.at(k == LINK_SUCC ? std::pair(entry.GetText(), target)
+                                                      : std::pair(target, entry.GetText()));
+                if (entry.LinkFirstText(k, place) != static_cast<std::uint32_t>(*in.begin())) {
+                    return where + "the first text of link " + std::to_string(place) + " of list " +
+                           std::to_string(k) + " differs";
                 }
                 sum += link.m_nCount;
                 const auto mirror = entry.Target(link)->Links(1 - k);

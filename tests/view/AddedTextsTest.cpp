@@ -129,18 +129,4 @@ TEST_F(AddedTextsTest, ANeighbourOfAnAddedTextIsDrawnInItsColourAndFadesOnAGreyL
     })) << "a light vermillion";
 }
 
-TEST_F(AddedTextsTest, AddTextIsOfferedUntilTheModelHoldsEightTexts) {
-    WriteFile("more.txt", "more");
-    TestView view;
-    Open(view, "first");
-    for (int text = 1; text < 8; ++text) {
-        EXPECT_TRUE(view.CanAddText());
-        ASSERT_TRUE(AddAndWait(view, "more.txt"));
-    }
-    EXPECT_FALSE(view.CanAddText());
-    view.SendCommand(ID_FILE_ADD_TEXT);
-    EXPECT_FALSE(view.Loading()) << "no dialog, nothing loaded";
-    EXPECT_EQ(view.Exploration().Paths().size(), 8u);
-}
-
 }  // namespace

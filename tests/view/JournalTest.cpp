@@ -37,6 +37,7 @@ CKeptLine Line(std::vector<CKeptWord> words, std::vector<std::string> texts = {"
 class JournalViewTest : public ExplorerTest {
 protected:
     // The kept line equals the hovered line as shown: its words, sizes, colours, texts.
+    // What each word's pairing came from is checked where it is known.
     static void ExpectShown(const CKeptLine& kept, const CPelmarShuffleView& view) {
         const auto& shown = view.Lines()[view.HoverLine()];
         ASSERT_EQ(kept.words.size(), shown.size());
@@ -44,7 +45,6 @@ protected:
             EXPECT_EQ(kept.words[i].text, shown[i]->m_pEntry->Text()) << i;
             EXPECT_EQ(kept.words[i].pointSize, shown[i]->m_pEntry->GetPointSize()) << i;
             EXPECT_EQ(kept.words[i].colourText, shown[i]->m_nText) << i;
-            EXPECT_EQ(kept.words[i].texts, shown[i]->m_nTexts) << i;
         }
         EXPECT_EQ(kept.line, view.HoverLine());
         EXPECT_EQ(kept.page, view.Exploration().Page());
@@ -100,8 +100,9 @@ TEST_F(JournalViewTest, WithAnAddedTextAndTwoWordsOfContextEachWordKeepsItsSourc
     EXPECT_EQ(kept.context, 2);
     EXPECT_EQ(kept.words[2].text, "cc");
     EXPECT_EQ(kept.words[2].colourText, 1) << "only two.txt has yy aa cc";
-    EXPECT_EQ(kept.words[2].texts, 2u);
-    EXPECT_EQ(kept.words[1].texts, 1u) << "the hovered word stands as the page has it";
+    EXPECT_EQ(kept.words[2].texts, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(kept.words[1].texts, std::vector<std::uint32_t>{0})
+        << "the hovered word stands as the page has it";
     EXPECT_EQ(kept.texts.size(), 2u);
 
     // Backspace puts the page's own words back, in the first text's colour.
@@ -112,9 +113,44 @@ TEST_F(JournalViewTest, WithAnAddedTextAndTwoWordsOfContextEachWordKeepsItsSourc
     EXPECT_EQ(restored.words[2].text, "bb");
     for (const CKeptWord& word : restored.words) {
         EXPECT_EQ(word.colourText, 0) << word.text;
-        EXPECT_EQ(word.texts, 1u) << word.text;
+        EXPECT_EQ(word.texts, std::vector<std::uint32_t>{0}) << word.text;
     }
     EXPECT_EQ(OnDisk("Pelmar.txt").Lines(), (std::vector{kept, restored}));
+}
+
+// Past eight texts: "aa ee" only the tenth text has, "aa cc" the fifth and the tenth.
+TEST_F(JournalViewTest, WithTenTextsAKeptWordNamesEveryTextItsPairingIsIn) {
+    WriteFile("more.txt", "more");
+    WriteFile("five.txt", "aa cc");
+    WriteFile("ten.txt", "aa ee aa cc");
+    TestView view;
+    Open(view, "yy aa bb ff ff ff");
+    for (int text = 1; text < 10; ++text) {
+        EXPECT_TRUE(view.CanAddText());
+        ASSERT_TRUE(AddAndWait(view, text == 4 ? "five.txt" : text == 9 ? "ten.txt" : "more.txt"));
+    }
+    EXPECT_TRUE(view.CanAddText());
+    MovePointer(view, Middle(*view.Lines()[0][1]));
+    const CPlacedWord& right = *view.Lines()[0][2];
+    struct Case {
+        const char* drawn;
+        int colour;
+        std::vector<std::uint32_t> texts;
+    };
+    for (const Case& c : {Case{"ee", 9, {9}}, Case{"cc", 4, {4, 9}}}) {
+        SCOPED_TRACE(c.drawn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return right.m_pEntry->Text() == c.drawn; }));
+        view.SendCommand(ID_VIEW_HOLD);
+        view.SendCommand(ID_JOURNAL_KEEP);
+        const CKeptLine kept = view.Journal().Journal().Lines().back();
+        ExpectShown(kept, view);
+        EXPECT_EQ(kept.words[2].colourText, c.colour);
+        EXPECT_EQ(kept.words[2].texts, c.texts);
+        EXPECT_EQ(kept.texts.size(), 10u);
+        view.SendCommand(ID_VIEW_HOLD);
+    }
+    EXPECT_EQ(TextColour(9), TextColour(8)) << "the tenth text's is the one shared colour";
+    EXPECT_EQ(OnDisk("Pelmar.txt"), view.Journal().Journal()) << "read back with ten texts";
 }
 
 TEST_F(JournalViewTest, AnUnreadableJournalIsSetAsideWithANoticeAndANewOneBegins) {
@@ -146,12 +182,12 @@ TEST(JournalFileTest, ACrashBetweenWritingAndRenamingLeavesTheOldJournalWholeAnd
     const std::string key = FileKey("crash.txt");
     CJournalFile file(key);
     CJournal journal(key);
-    journal.Keep(Line({{.text = "before", .pointSize = 10, .colourText = 0, .texts = 1}}));
+    journal.Keep(Line({{.text = "before", .pointSize = 10, .colourText = 0, .texts = {0}}}));
     ASSERT_EQ(file.Write(JournalJson(journal)), "");
     const QByteArray old = Bytes(file.Path());
 
     CJournal newer = journal;
-    newer.Keep(Line({{.text = "lost", .pointSize = 12, .colourText = 0, .texts = 1}}));
+    newer.Keep(Line({{.text = "lost", .pointSize = 12, .colourText = 0, .texts = {0}}}));
     EXPECT_THROW(
         file.Write(JournalJson(newer), [] { throw std::runtime_error("the program ends here"); }),
         std::runtime_error);
@@ -166,10 +202,10 @@ TEST(JournalFileTest, ACrashBetweenWritingAndRenamingLeavesTheOldJournalWholeAnd
 
 TEST(JournalFileTest, TheFileRoundTripsExactlyAndRefusesFiguresNoLineCanHave) {
     CJournal journal("/t/Pelmar.txt");
-    journal.Keep(Line({{.text = "l\u2019été", .pointSize = 512, .colourText = 1, .texts = 3},
-                       {.text = "ça", .pointSize = 10, .colourText = 0, .texts = 1}},
+    journal.Keep(Line({{.text = "l\u2019été", .pointSize = 512, .colourText = 1, .texts = {0, 1}},
+                       {.text = "ça", .pointSize = 10, .colourText = 0, .texts = {0}}},
                       {"/t/Pelmar.txt", "/u/two.txt"}));
-    journal.Keep(Line({{.text = "sea", .pointSize = 14, .colourText = 0, .texts = 1}}));
+    journal.Keep(Line({{.text = "sea", .pointSize = 14, .colourText = 0, .texts = {0}}}));
     const QByteArray json = JournalJson(journal);
     EXPECT_TRUE(json.contains("\"version\": 1"));
     EXPECT_EQ(json.count("\n        {\"context\":1,"), 2) << "a kept line a line:\n"
@@ -184,6 +220,7 @@ TEST(JournalFileTest, TheFileRoundTripsExactlyAndRefusesFiguresNoLineCanHave) {
              {"\"context\":1", "\"context\":4"},
              {"\"page\":1", "\"page\":-1"},
              {"\"text\":\"ça\"", "\"text\":7"},
+             {"\"texts\":[0,1]", "\"texts\":[0,2]"},
          }) {
         QByteArray changed = json;
         ASSERT_TRUE(changed.contains(from)) << from;
@@ -195,10 +232,10 @@ TEST(JournalFileTest, TheFileRoundTripsExactlyAndRefusesFiguresNoLineCanHave) {
 TEST(JournalExportTest, EachFormatIsWrittenByItsSuffix) {
     const QTemporaryDir dir;
     CJournal journal("/t/Pelmar.txt");
-    journal.Keep(Line({{.text = "the", .pointSize = 10, .colourText = 0, .texts = 1},
-                       {.text = "sea", .pointSize = 40, .colourText = 1, .texts = 2}},
+    journal.Keep(Line({{.text = "the", .pointSize = 10, .colourText = 0, .texts = {0}},
+                       {.text = "sea", .pointSize = 40, .colourText = 1, .texts = {1}}},
                       {"/t/Pelmar.txt", "/u/two.txt"}));
-    journal.Keep(Line({{.text = "was", .pointSize = 12, .colourText = 0, .texts = 1}}));
+    journal.Keep(Line({{.text = "was", .pointSize = 12, .colourText = 0, .texts = {0}}}));
     const auto path = [&dir](const char* name) { return dir.filePath(name); };
 
     ASSERT_EQ(ExportJournal(journal, path("poem.txt")), "");

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/Options.h"
 
+#include "model/WordTable.h"
+#include "words/WordsError.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +69,21 @@ TEST(OptionsTest, ReadsSeveralFilesInOrderAndTheWalksContext) {
     EXPECT_EQ(options.m_paths, (std::vector<std::string>{"a.txt", "-", "-b.txt"}));
     EXPECT_EQ(options.m_read.context, 3);
     EXPECT_EQ(Parse({"--context", "2", "--walk", "1"}).m_read.context, 2);
+}
+
+// More than a command line holds, so told here rather than by running the program.
+TEST(OptionsTest, AsManyFilesAsAModelHoldsAreReadAndOneMoreIsRefused) {
+    std::vector<std::string_view> paths(CWordTable::MAX_TEXTS, "a.txt");
+    EXPECT_EQ(Parse(paths).m_paths.size(), paths.size());
+    paths.push_back("b.txt");
+    try {
+        Parse(paths);
+        ADD_FAILURE() << "one file too many was taken";
+    } catch (const CWordsError& error) {
+        EXPECT_EQ(std::string(error.what()), "at most " + std::to_string(CWordTable::MAX_TEXTS) +
+                                                 " FILEs make one model, not " +
+                                                 std::to_string(paths.size()));
+    }
 }
 
 TEST(OptionsTest, UnicodeLettersMakeTheWalksFirstWordAsTheTextsWords) {

@@ -363,7 +363,6 @@ TEST_F(WordsProgramTest, EachErrorIsOneLineWithStatusTwoAndNoOutput) {
         {{"--walk", "2", "--by-count", text.Path()},
          "--by-count orders the rows, --tsv or --pairs, not --summary, --walk, --page, "
          "--contexts or --csv"},
-        {{"a", "b", "c", "d", "e", "f", "g", "h", "i"}, "at most 8 FILEs make one model, not 9"},
         {{text.Path(), "-", "-"}, "standard input (-) can be given only once"},
         {{text.Path(), "/nonexistent/book.txt"},
          "cannot open '/nonexistent/book.txt': No such file or directory"},
@@ -679,11 +678,18 @@ TEST_F(WordsProgramTest, SeveralFilesMakeOneModelWithoutPairingsAcrossThem) {
     EXPECT_EQ(RunProgram({"--pairs", first.Path(), second.Path(), third.Path()}).out, pairs);
 }
 
-TEST_F(WordsProgramTest, TwoToEightFilesMakeOneModelAndTsvListsTheFilesOfEachWord) {
-    // File t holds "all" and a word of its own: the t-th letter.
+TEST_F(WordsProgramTest, SeveralFilesMakeOneModelAndTsvListsTheFilesOfEachWord) {
+    // File t holds "all" and a word of its own: the t-th letter, then "ab", "bb" and on.
+    constexpr int kMany = 40;
     std::deque<TempFile> files;
-    for (char own = 'a'; own <= 'h'; ++own) {
-        files.emplace_back(std::string("all ") + own);
+    std::string many = "word\tcount\tshare\ttexts\nall\t40\t50.000000\t1";
+    for (int t = 0; t < kMany; ++t) {
+        files.emplace_back("all " + NthWord(t));
+        many += t > 0 ? "," + std::to_string(t + 1) : "";
+    }
+    many += '\n';
+    for (int t = 0; t < kMany; ++t) {
+        many += NthWord(t) + "\t1\t1.250000\t" + std::to_string(t + 1) + '\n';
     }
     struct Case {
         std::size_t files;
@@ -699,6 +705,7 @@ TEST_F(WordsProgramTest, TwoToEightFilesMakeOneModelAndTsvListsTheFilesOfEachWor
          "a\t1\t6.250000\t1\nb\t1\t6.250000\t2\nc\t1\t6.250000\t3\n"
          "d\t1\t6.250000\t4\ne\t1\t6.250000\t5\nf\t1\t6.250000\t6\n"
          "g\t1\t6.250000\t7\nh\t1\t6.250000\t8\n"},
+        {kMany, many},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.files) + " files");
