@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The measures on a 10-million-word model of eight texts:
+// The measures on a 10-million-word model of a thousand texts:
 // collocates of a word of about 50,000 occurrences, keyness of one text against the
-// other seven, a phrase of two frequent words and a wildcard; and the clusters of
-// three words of a 1-million-word text.
+// other 999, a phrase of two frequent words and a wildcard; and the clusters of three
+// words of a 1-million-word text.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr std::size_t kVocabulary = 100'000;
-constexpr int kTexts = 8;
+constexpr int kTexts = 1'000;
 
 struct Model {
     std::unique_ptr<CWordTable> words = std::make_unique<CWordTable>();
