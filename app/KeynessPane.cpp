@@ -57,19 +57,20 @@ std::vector<int> CKeynessPane::OptionValues() const {
 }
 
 void CKeynessPane::Compute(const CMeasureInputs& inputs) {
-    if (inputs.shown != m_pListed) {
+    // By the texts, not the exploration: another text's may stand where the last one's did.
+    const std::vector<std::string> none;
+    const std::vector<std::string>& paths = inputs.shown != nullptr ? inputs.shown->Paths() : none;
+    if (paths != m_listed) {
         const QSignalBlocker blocker(m_pTarget);
         m_pTarget->clear();
-        if (inputs.shown != nullptr) {
-            for (const std::string& path : inputs.shown->Paths()) {
-                m_pTarget->addItem(QFileInfo(ToQString(path)).fileName());
-            }
-            // With two texts the one added is listed already.
-            if (inputs.shown->Paths().size() > 2) {
-                m_pTarget->addItem("The added texts");
-            }
+        for (const std::string& path : paths) {
+            m_pTarget->addItem(QFileInfo(ToQString(path)).fileName());
         }
-        m_pListed = inputs.shown;
+        // With two texts the one added is listed already.
+        if (paths.size() > 2) {
+            m_pTarget->addItem("The added texts");
+        }
+        m_listed = paths;
     }
     const bool several = inputs.shown != nullptr && inputs.shown->Paths().size() > 1;
     Note().setText("Keyness sets one text against the others: add another with Add Text first.");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/MeasurePane.h"
@@ -28,5 +29,5 @@ private:
     CModel& Made() const;
 
     QComboBox* m_pTarget;
-    const CExploration* m_pListed = nullptr;  // whose texts the choice lists
+    std::vector<std::string> m_listed;  // the paths of the texts the choice lists
 };
