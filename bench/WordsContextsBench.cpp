@@ -179,31 +179,33 @@ void BM_SelectFrequentWord(benchmark::State& state) {
     state.counters["occurrences"] = entries[chosen]->Count();
 }
 
-// In the Dispersion tab, on a text of 10,000,000 words, the word whose count is nearest
-// 50,000 selected: its places found in the text, plotted and painted.
-void BM_DispersionOfFrequentWord(benchmark::State& state) {
-    CPelmarShuffleView& view = LargeText::Get(kTenMillion).View();
+// In tab of window, on the text of 10,000,000 words, selecting the word whose count is
+// nearest 50,000 and repainting shown, which shows what the tab made of it; the word.
+std::uint32_t TimeTabOfFrequentWord(benchmark::State& state, CWordsContextsWnd& window,
+                                    QWidget& tab, QWidget& shown) {
+    const CPelmarShuffleView& view = LargeText::Get(kTenMillion).View();
     const std::uint32_t chosen = EntryNear(view, 50'000);
-    CWordsContextsWnd window(view, nullptr);
-    window.Tabs().setCurrentWidget(&window.Dispersion());
+    window.Tabs().setCurrentWidget(&tab);
     window.resize(800, 600);
-    TimeSelecting(state, window, chosen, window.Dispersion().Canvas());
+    TimeSelecting(state, window, chosen, shown);
     state.counters["occurrences"] = view.Words().Entries()[chosen]->Count();
-    state.counters["plot_width"] = window.Dispersion().Canvas().width();
     state.counters["words"] = static_cast<double>(view.Exploration().Sequence().Size());
+    return chosen;
 }
 
-// In the Collocates tab, on a text of 10,000,000 words, the word whose count is nearest
-// 50,000 selected: its collocates within 5 words worked out, listed and painted.
+// The Dispersion tab: the word's places found in the text, plotted and painted.
+void BM_DispersionOfFrequentWord(benchmark::State& state) {
+    CWordsContextsWnd window(LargeText::Get(kTenMillion).View(), nullptr);
+    TimeTabOfFrequentWord(state, window, window.Dispersion(), window.Dispersion().Canvas());
+    state.counters["plot_width"] = window.Dispersion().Canvas().width();
+}
+
+// The Collocates tab: the word's collocates within 5 words worked out, listed and
+// painted.
 void BM_CollocatesOfFrequentWord(benchmark::State& state) {
-    CPelmarShuffleView& view = LargeText::Get(kTenMillion).View();
-    const std::uint32_t chosen = EntryNear(view, 50'000);
-    CWordsContextsWnd window(view, nullptr);
-    window.Tabs().setCurrentWidget(&window.Collocates());
-    window.resize(800, 600);
-    TimeSelecting(state, window, chosen, window.Collocates().Table());
-    window.SelectEntry(chosen);
-    state.counters["occurrences"] = view.Words().Entries()[chosen]->Count();
+    CWordsContextsWnd window(LargeText::Get(kTenMillion).View(), nullptr);
+    window.SelectEntry(
+        TimeTabOfFrequentWord(state, window, window.Collocates(), window.Collocates().Table()));
     state.counters["collocates"] = static_cast<double>(window.Collocates().Rows().size());
     state.counters["computed"] = window.Collocates().Computed();
 }
